@@ -119,6 +119,16 @@ class BuildManager {
     void unselectAllReleases();
     /// Rates every release of the main list against the installed packages.
     void calculateReleasesState(Repository& repository);
+    void calculateReleasesState(Repository& repository, const Opsys& system);
+
+    /// The catalogue just read made ready for a wizard, in the one order
+    /// that keeps every notice: the releases rated, the notices of blocked
+    /// upgrades collected (also of releases the pruning then drops), the
+    /// releases that cannot be offered and those hidden from a clean
+    /// installation dropped, and the tier filter applied (keep: the release
+    /// ids the operator named).
+    void prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
+                          const std::vector<std::string>& keep, const Opsys& system);
 
     // Pruning, run in this order after calculateReleasesState.
     /// Replaces the blocking notices: installed products that the tiers
@@ -135,9 +145,9 @@ class BuildManager {
     /// installation.
     void removeReleasesHiddenForCleanInstall();
     /// The tier filter: per product and tier the newest release carrying the
-    /// tier stays (by version, wherever the catalogue lists it), current releases and those named in keep stay, a release
-    /// promoted to a tier no earlier one took is set aside, the rest go.
-    /// No tiers: nothing changes.
+    /// tier stays (by version, wherever the catalogue lists it), current releases and those named
+    /// in keep stay, a release promoted to a tier no earlier one took is set aside, the rest go. No
+    /// tiers: nothing changes.
     void cropReleasesByTags(const std::vector<std::string>& tiers,
                             const std::vector<std::string>& keep);
     /// Drops release from the main list; nothing when it is gone or absent.

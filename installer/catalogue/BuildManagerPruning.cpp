@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
@@ -62,6 +64,15 @@ installed_versions_t installedVersions(const BuildManager::releases_t& all) {
 }
 
 }  // namespace
+
+void BuildManager::prepareForWizard(Repository& repository, const std::vector<std::string>& tiers,
+                                    const std::vector<std::string>& keep, const Opsys& system) {
+    calculateReleasesState(repository, system);
+    checkUpgradeFromNotSupportedVersions(tiers, system);
+    removeNotActualReleases();
+    removeReleasesHiddenForCleanInstall();
+    cropReleasesByTags(tiers, keep);
+}
 
 void BuildManager::removeNotActualReleases() {
     Log{Log::DEBUG} << "DEBUG: Removing not actual releases...";

@@ -1,6 +1,7 @@
 // What the catalogue answers about its releases.
 
 #include "common/packages/Version.h"
+#include "common/system/Opsys.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -131,4 +132,8 @@ std::string BuildManager::getLatestReleaseId(const std::string& productId) const
 
 void BuildManager::calculateReleasesState(Repository& repository) {
     for (const auto& release : releases) release->calculateState(repository);
+}
+
+void BuildManager::calculateReleasesState(Repository& repository, const Opsys& system) {
+    for (const auto& release : releases) release->calculateState(repository, system);
 }

@@ -2,6 +2,7 @@
 // the selected releases loaded, their cautions shown and the package manager configured.
 #include "installer/console/WizardWork.h"
 
+#include "common/system/Opsys.h"
 #include "installer/catalogue/Release.h"
 #include "installer/console/DlgMaker.h"
 #include "installer/options/Options.h"
@@ -14,11 +15,8 @@ void CautionCollector::visit(BuildManager::release_ptr release) {
 }
 
 void prepare_catalogue(RunContext& run) {
-    BuildManager& catalogue = *run.catalogue;
-    catalogue.calculateReleasesState(run.repository);
-    catalogue.removeNotActualReleases();
-    catalogue.cropReleasesByTags(run.selections.tiers, run.selections.releaseIds);
-    catalogue.checkUpgradeFromNotSupportedVersions(run.selections.tiers);
+    run.catalogue->prepareForWizard(run.repository, run.selections.tiers, run.selections.releaseIds,
+                                    Opsys());
 }
 
 void load_builds(RunContext& run, DlgMaker& maker) {

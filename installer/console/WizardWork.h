@@ -18,8 +18,8 @@ class CautionCollector : public BuildManager::Visitor {
     DlgMaker& maker_;
 };
 
-/// The catalogue just read, rated against the installed packages and pruned
-/// as the run's tiers ask; the blocking upgrade notices are collected.
+/// The catalogue just read, rated against the installed packages, its
+/// blocking upgrade notices collected and pruned as the run's tiers ask.
 void prepare_catalogue(RunContext& run);
 /// The builds of the selected releases loaded afresh (the repository keeps
 /// only the installed packages), the installed extensions' source added,

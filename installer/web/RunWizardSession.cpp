@@ -6,6 +6,7 @@
 
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
+#include "common/system/Opsys.h"
 #include "common/system/SourceUrl.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/CatalogueReader.h"
@@ -98,7 +99,8 @@ void RunWizardSession::readCatalogue(const std::string& source, const std::strin
                         CatalogueSettings::ofOptions(options_, run_->selections, run_->downloads),
                         *catalogue)
             .read(getFileName(source));
-        catalogue->calculateReleasesState(run_->repository);
+        catalogue->prepareForWizard(run_->repository, run_->selections.tiers,
+                                    run_->selections.releaseIds, Opsys());
         run_->catalogue = std::move(catalogue);
     }
 }

@@ -50,6 +50,10 @@ TEST(LoginThrottle, AFullThrottleForgetsTheNetworkUnseenLongestFirst) {
     LoginStanding standing;
     EXPECT_EQ(throttle.admit("192.0.2.1", kStart + 20, &standing), 0);  // seen again
     throttle.failed("192.0.2.3", kStart + 20);
+    // Two networks fill it: the third's failure leaves 192.0.2.2 no failure
+    // to wait for, not even the one whose wait would still run.
+    EXPECT_EQ(0, throttle.failures("192.0.2.2"));
+    EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 10));
     EXPECT_TRUE(throttle.allowed("192.0.2.2", kStart + 20));
     EXPECT_FALSE(throttle.allowed("192.0.2.1", kStart + 1));
     EXPECT_FALSE(throttle.allowed("192.0.2.3", kStart + 20));
@@ -135,7 +139,7 @@ TEST(LoginThrottle, AttemptsAreLimitedWhateverBecomesOfThem) {
         std::time_t at;
         std::time_t wait;  ///< 0: admitted
     } rows[] = {
-        {kStart, 1}, {kStart, 1}, {kStart + 1, 0}, {kStart + 1, 1},
+        {kStart, 1},     {kStart, 1},     {kStart + 1, 0},  {kStart + 1, 1},
         {kStart + 2, 0}, {kStart + 2, 1}, {kStart + 10, 0},
     };
     for (const auto& row : rows) {
@@ -144,7 +148,8 @@ TEST(LoginThrottle, AttemptsAreLimitedWhateverBecomesOfThem) {
             << row.at - kStart;
     }
     // Idle for long enough, it has its burst again.
-    for (int i = 0; i < 5; ++i) EXPECT_NE(attempt(throttle, "2001:db8:0:1::1", kStart + 30).turn, 0u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(attempt(throttle, "2001:db8:0:1::1", kStart + 30).turn, 0u);
     EXPECT_EQ(throttle.waitFor("2001:db8:0:1::1", kStart + 30), 1);
     EXPECT_EQ(throttle.waitFor("2001:db8:0:2::1", kStart + 30), 0);
     EXPECT_EQ(throttle.waitFor("192.0.2.7", kStart + 30), 0);

@@ -11,8 +11,8 @@
 #include <atomic>
 #include <boost/filesystem.hpp>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -497,6 +497,31 @@ TEST_F(PasswordLoginTest, ABrowserSignedOutByAnotherLoginIsToldAndLogsBackIn) {
     EXPECT_EQ(lapsed.find(signedOut), std::string::npos);
 }
 
+// A post of the login form's own token that lacks the login or the password
+// field is no login: the form comes back as first shown, and nothing is
+// checked or counted against the address.
+TEST_F(PasswordLoginTest, APostWithoutBothFieldsIsNoLogin) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    const struct {
+        const char* what;
+        const char* fields;
+    } rows[] = {
+        {"no password field", "login=root"},
+        {"no login field", "password=right+horse"},
+    };
+    for (const auto& row : rows) {
+        Browser browser;
+        const std::string token = tokenOf(request(browser, "GET", "/page"));
+        const std::string page =
+            request(browser, "POST", "/page", std::string(row.fields) + "&csrf_token=" + token);
+        EXPECT_TRUE(isLoginPage(page)) << row.what << "\n" << page;
+        EXPECT_EQ(page.find(Messages().get("web_bad_login")), std::string::npos) << row.what;
+        EXPECT_EQ(state_->throttle().failures(browser.address), 0) << row.what;
+        EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
+    }
+}
+
 TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
     if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
     PamServices::enter();
@@ -505,7 +530,8 @@ TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
         EXPECT_TRUE(isLoginPage(logIn(browser, "wrong"))) << "login " << i;
         const std::string accepted = logIn(browser, "right+horse");
         EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos)
-            << "login " << i << "\n" << accepted;
+            << "login " << i << "\n"
+            << accepted;
     }
 }
 
@@ -615,8 +641,7 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
     // long; one served beside the checks comes well within half of it.
     const long holdMicroseconds = 6000000;
     const long unheldMilliseconds = holdMicroseconds / 1000 / 2;
-    if (!wrapped())
-        return PamServices("root:right horse:common-auth\n", holdMicroseconds).rerun();
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n", holdMicroseconds).rerun();
     PamServices::enter();
     const int attackers = 3;
     std::atomic<int> answered{0};

@@ -318,6 +318,26 @@ TEST_F(BuildManagerPruningTest, NoticesAnUpgradeThatTheCatalogueBlocks) {
     }
 }
 
+// A wizard's catalogue: the notice speaks of 18.0, which the pruning then
+// drops (17.0 may not upgrade to it); the hidden product is not offered for
+// a clean installation and the tier keeps the newest of its releases.
+TEST_F(BuildManagerPruningTest, AWizardsCatalogueNoticesWhatItsPruningThenDrops) {
+    restart({{"demo-core", "17.0"}});
+    auto demo = fixtures::product("demo", "Demo");
+    demo->kb_article_upgrade_from_not_supported_versions = "https://kb.example.com/42";
+    mailer->hidden_to_install = true;
+    offer(demo, "17.7", "stable", "17.0");
+    offer(demo, "17.8", "stable", "17.0");
+    offer(demo, "18.0", "stable", "17.5");
+    offer(mailer, "2.0", "stable");
+    manager->prepareForWizard(*repository, {"stable"}, {}, fixtures::debian());
+    EXPECT_EQ(strings_t{"demo-17.8"}, ids());
+    EXPECT_EQ(strings_t{"You can upgrade Demo 17.0 only to Demo 17.8 or earlier. If you want to "
+                        "upgrade to the latest version, refer to the following article: "
+                        "https://kb.example.com/42"},
+              manager->getBlockingNotices());
+}
+
 TEST_F(BuildManagerPruningTest, NoticesASystemNoLongerSupported) {
     restart({{"vexon-core", "18.0"}});
     offer(vexon, "18.0");

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/install/CutJobFiles.h"
+#include "installer/install/JobRecord.h"
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/support/sandbox/MirrorServer.h"
 
@@ -47,9 +49,13 @@ class ProgramExits : public ::testing::Test {
     /// first byte (it took the lock before; the shell watches for it). Its pid (inside the root) is
     /// in holderPid; what it writes goes to /tmp/holder.out.
     std::unique_ptr<sandbox::ChildProcess> startHolder(const std::string& arguments) {
+        return startInBackground("list --source " + stalledSource() + " " + arguments);
+    }
+
+    /// The program started with arguments as startHolder() starts it.
+    std::unique_ptr<sandbox::ChildProcess> startInBackground(const std::string& arguments) {
         std::unique_ptr<sandbox::ChildProcess> holder = root->start(
-            "rm -f /tmp/holder.out; " + ProgramInRoot::program() + " list --source " +
-            stalledSource() + " " + arguments +
+            "rm -f /tmp/holder.out; " + ProgramInRoot::program() + " " + arguments +
             " >/tmp/holder.out 2>&1 & pid=$!; echo \"pid $pid\"; "
             "while [ ! -s /tmp/holder.out ] && kill -0 $pid; do sleep 0.02; done; echo running; "
             "wait $pid; echo \"rc $?\"");
@@ -218,6 +224,53 @@ TEST_F(ProgramExits, TheStatusQueryOfABusyInstallerIsWhatItsHelpSays) {
     EXPECT_EQ(2, holderExit(*holder));
 }
 
+// The status after a cut run names the command that finishes the job its
+// record holds, as the run wrote it before its package step; a flag
+// without a record (an earlier version's) names the plain update.
+TEST_F(ProgramExits, TheStatusOfACutRunNamesTheCommandThatFinishesItsJob) {
+    JobRecord job;
+    job.operation = "add";
+    job.product = "vexon";
+    job.release = "vexon-18.0";
+    job.added = {"webmail"};
+    const struct {
+        const char* what;
+        bool record;
+        const char* named;
+    } rows[] = {
+        {"a readable record", true, "Run 'deckwright add vexon --components webmail' to finish"},
+        {"a flag alone", false, "Run 'deckwright update' to finish"},
+    };
+    for (const auto& row : rows) {
+        root->runInside([&] {
+            const CutJobFiles files;
+            files.raiseFlag();
+            if (row.record) files.write(job);
+            return 0;
+        });
+        const ProgramOutcome status = program.run("--query-status");
+        root->runInside([] {
+            CutJobFiles().remove();
+            return 0;
+        });
+        EXPECT_EQ(0, status.exitCode) << row.what;
+        EXPECT_TRUE(contains(status.out, row.named)) << row.what << "\n" << status.out;
+    }
+}
+
+// The web wizard's mode serves until it is stopped: once the program is
+// under way it does not end by itself.
+TEST_F(ProgramExits, TheWebWizardRunsUntilItIsStopped) {
+    std::unique_ptr<sandbox::ChildProcess> wizard = startInBackground(
+        "--web-interface --disable-browser --no-daemon --target /root/vexon "
+        "--source " +
+        mirror->httpUrl("/products.inf3"));
+    const ProgramOutcome stop = program.run("stop");
+    EXPECT_EQ("Requested Vexon Installer shutdown.\n", stop.out)
+        << root->readFile("/tmp/holder.out");
+    EXPECT_NE(-1, holderExit(*wizard));
+}
+
 TEST_F(ProgramExits, StopWithTerminateSendsSigterm) {
     std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
     EXPECT_EQ(0, program.run("stop --terminate").exitCode);
@@ -245,10 +298,11 @@ TEST_F(ProgramExits, AnErrorBeforeAnyPackageSaysNothingOfPackages) {
           "install vexon --preset recommended" + missing}) {
         const ProgramOutcome outcome = program.run(arguments);
         EXPECT_TRUE(contains(outcome.out, "Failed to read product information from the file "))
-            << arguments << "\n" << outcome.out;
+            << arguments << "\n"
+            << outcome.out;
         EXPECT_FALSE(contains(outcome.out, "from the file :")) << arguments << "\n" << outcome.out;
-        EXPECT_FALSE(contains(outcome.out, "Not all packages were installed"))
-            << arguments << "\n" << outcome.out;
+        EXPECT_FALSE(contains(outcome.out, "Not all packages were installed")) << arguments << "\n"
+                                                                               << outcome.out;
         EXPECT_FALSE(contains(outcome.out, "inoperable")) << arguments << "\n" << outcome.out;
     }
 }

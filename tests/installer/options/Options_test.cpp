@@ -97,6 +97,10 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
     const Step packages{Step::ACTION, "show-packages", Selections::ACTION_PACKAGES, ""};
     const Step releases{Step::ACTION, "show-releases", Selections::ACTION_RELEASES, ""};
     const Step components{Step::ACTION, "show-components", Selections::ACTION_COMPONENTS, ""};
+    // The command "list" without a product lists the products.
+    const Step products{Step::ACTION, "list", Selections::ACTION_PRODUCTS, ""};
+    const Step feedbackOn{Step::ACTION, "enable-feedback", Selections::ACTION_FEEDBACK_ON, ""};
+    const Step feedbackOff{Step::ACTION, "disable-feedback", Selections::ACTION_FEEDBACK_OFF, ""};
     const Step webUI{Step::INTERACTION, "set-user-interaction-mode", 0, "webUI"};
     const Step textUI{Step::INTERACTION, "set-user-interaction-mode", 0, "textUI"};
     const Step all{Step::PRODUCT, "install-everything", Selections::SELECT_ALL, "vexon"};
@@ -117,6 +121,8 @@ TEST(OptionsConflicts, ConflictingChoicesAreRefusedInEitherOrder) {
         {{releases, components}, conflictText("show-components", "show-releases")},
         {{components, releases}, conflictText("show-releases", "show-components")},
         {{components, components}, "", Options::MODE_NONINTERACTIVE, Selections::ACTION_COMPONENTS},
+        {{releases, products}, conflictText("list", "show-releases")},
+        {{feedbackOn, feedbackOff}, conflictText("disable-feedback", "enable-feedback")},
         {{everything, packages, releases}, conflictText("show-releases", "install-everything")},
         // A mode other than the non-interactive one and an action, both ways.
         {{web, components}, conflictText("show-components", "web-interface")},
