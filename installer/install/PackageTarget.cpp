@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
 #include "installer/install/PackageRoles.h"
@@ -58,7 +59,8 @@ void gapsOfWanted(const std::string& name, const std::string& version,
 PackageTarget PackageTarget::of(const cpkgs_t& list) {
     PackageTarget target;
     for (const Package* package : list) {
-        if (!package) continue;
+        // The extension tool installs extensions after the package step.
+        if (!package || dynamic_cast<const ExtCatalogPackage*>(package)) continue;
         if (isRemover(*package)) {
             target.absent.insert(package->getObsolete(0)->getName());
         } else if (package->getType() == Package::BUILD && package->hasVersion()) {

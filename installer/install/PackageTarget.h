@@ -19,7 +19,8 @@ struct PackageTarget {
     std::set<std::string> absent;
 
     /// The target of a package list: its BUILD packages (the product's own,
-    /// pinned to their version) and what its removers remove.
+    /// pinned to their version) and what its removers remove; not its
+    /// extensions, which the extension tool installs after the package step.
     static PackageTarget of(const cpkgs_t& list);
 };
 

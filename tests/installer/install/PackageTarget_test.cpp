@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/repository/Repository.h"
 
@@ -114,9 +115,12 @@ TEST(PackageTarget, AListSetsItsProductPackagesAndItsRemovals) {
     std::unique_ptr<Package> made_system(new Package("libc6", "2.36-9"));
     made_system->setType(Package::SYSTEM);
     const Package* system = repository.adoptPackage(std::move(made_system), nullptr);
+    std::unique_ptr<Package> made_extension(new ExtCatalogPackage("vx-ext-backup"));
+    made_extension->setType(Package::BUILD);
+    const Package* extension = repository.adoptPackage(std::move(made_extension), nullptr);
     const Package* webmail = repository.addRemoverFor("vx-mail-webmail", "");
     const Package* replaced = repository.addRemoverFor("vx-base", "");
-    const PackageTarget made = PackageTarget::of({build, system, webmail, replaced, nullptr});
+    const PackageTarget made = PackageTarget::of({build, system, extension, webmail, replaced, nullptr});
     const std::map<std::string, std::string> installed = {{"vx-base", "18.1.0-1"}};
     EXPECT_EQ(installed, made.installed);
     EXPECT_EQ(std::set<std::string>({"vx-mail-webmail"}), made.absent)
