@@ -305,12 +305,18 @@ TEST_F(InstallYumTest, APackageOfTheListLeftInTwoVersionsFailsTheRun) {
 TEST_F(InstallYumTest, AFailedScriptletOfAListedPackageFailsTheRun) {
     const struct {
         const char* warning;
-        bool fails;
+        const char* named;  ///< what the error names, or null when the run passes
     } rows[] = {
-        {"warning: %post(foo-2.0-3.x86_64) scriptlet failed, exit status 1", true},
-        {"warning: %posttrans(foo-2.0-3.x86_64) scriptlet failed, exit status 2", true},
-        {"warning: %post(foo-bar-1.0-1.noarch) scriptlet failed, exit status 1", false},
-        {"", false},
+        {"warning: %post(foo-2.0-3.x86_64) scriptlet failed, exit status 1",
+         "foo 2.0-3 (%post scriptlet failed, exit status 1)"},
+        {"warning: %posttrans(foo-2.0-3.x86_64) scriptlet failed, exit status 2",
+         "foo 2.0-3 (%posttrans scriptlet failed, exit status 2)"},
+        // A warning without the package's name does not hide the next one.
+        {"warning: %post scriptlet failed, exit status 1\n"
+         "warning: %preun(foo-2.0-3.x86_64) scriptlet failed, exit status 3",
+         "foo 2.0-3 (%preun scriptlet failed, exit status 3)"},
+        {"warning: %post(foo-bar-1.0-1.noarch) scriptlet failed, exit status 1", nullptr},
+        {"", nullptr},
     };
     for (const auto& row : rows) {
         RecordingCommandRunner step;
@@ -323,12 +329,10 @@ TEST_F(InstallYumTest, AFailedScriptletOfAListedPackageFailsTheRun) {
         cpkgs_t list{&foo};
         try {
             installer->installPackages(list);
-            EXPECT_FALSE(row.fails) << row.warning << ": the transaction passed";
+            EXPECT_FALSE(row.named) << row.warning << ": the transaction passed";
         } catch (const error& e) {
-            EXPECT_TRUE(row.fails) << row.warning << "\n" << e.message();
-            EXPECT_NE(std::string::npos, e.message().find("foo 2.0-3 (%"))
-                << e.message();
-            EXPECT_NE(std::string::npos, e.message().find("scriptlet failed")) << e.message();
+            ASSERT_TRUE(row.named) << row.warning << "\n" << e.message();
+            EXPECT_NE(std::string::npos, e.message().find(row.named)) << e.message();
             EXPECT_EQ(error::STATE_BROKEN, e.e_state);
             EXPECT_FALSE(e.hasMark(error::PACKAGES_UNCHANGED));
         }
