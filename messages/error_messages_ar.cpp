@@ -431,6 +431,10 @@ void fill_error_messages_ar(MessageMap& messages) {
         "لم يكتمل تثبيت هذه الحزم: %s. رسائل مدير الحزم موجودة في "
         "السجل، وبعد تصحيح سببها، شغّل الأمر نفسه مرة أخرى لإكمال "
         "تثبيتها.";
+    messages["err_packages_off_target"] =
+        "قاعدة بيانات الحزم لا تُظهر أن المهمة اكتملت: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "لا يمكن كتابة علامة الفشل وسجل المهمة في %s: %s. وفّر مساحة هناك، ثم شغّل الأمر مرة أخرى.";
     messages["err_mirror_stopped_answering"] =
         "توقفت المرآة %s عن الاستجابة أثناء تنزيل الحزم. تأكد من أنها تستجيب مرة أخرى، ثم شغّل التثبيت مرة أخرى.";
     messages["err_apt_lock_held"] =

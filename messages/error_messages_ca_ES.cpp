@@ -520,6 +520,10 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "Aquests paquets no s'han instal·lat completament: %s. Els missatges del gestor "
         "de paquets són al registre; un cop corregida la causa, torneu a executar la "
         "mateixa ordre per completar-los.";
+    messages["err_packages_off_target"] =
+        "La base de dades de paquets no mostra la tasca acabada: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "No es poden escriure l'indicador de fallada ni el registre de la tasca a %s: %s. Allibereu espai allà i torneu a executar l'ordre.";
     messages["err_mirror_stopped_answering"] =
         "El mirall %s ha deixat de respondre mentre es baixaven els paquets. Assegureu-vos que torna a respondre i torneu a executar la instal·lació.";
     messages["err_apt_lock_held"] =

@@ -492,6 +492,10 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
         "Tyto balíčky nebyly úplně nainstalovány: %s. Zprávy správce balíčků jsou v "
         "protokolu; po odstranění příčiny spusťte stejný příkaz znovu, aby se instalace "
         "dokončila.";
+    messages["err_packages_off_target"] =
+        "Databáze balíčků neukazuje úlohu jako dokončenou: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Příznak selhání a záznam úlohy nelze zapsat do %s: %s. Uvolněte tam místo a spusťte příkaz znovu.";
     messages["err_mirror_stopped_answering"] =
         "Zrcadlo %s přestalo odpovídat během stahování balíčků. Ověřte, že znovu odpovídá, a poté instalaci spusťte znovu.";
     messages["err_apt_lock_held"] =

@@ -491,6 +491,10 @@ void fill_error_messages_da_DK(MessageMap& messages) {
         "Disse pakker blev ikke installeret fuldstændigt: %s. Pakkehåndteringens "
         "meddelelser står i loggen; når årsagen er rettet, skal du køre den samme "
         "kommando igen for at fuldføre dem.";
+    messages["err_packages_off_target"] =
+        "Pakkedatabasen viser ikke opgaven som fuldført: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Fejlmarkeringen og opgaveposten kan ikke skrives i %s: %s. Frigør plads der, og kør derefter kommandoen igen.";
     messages["err_mirror_stopped_answering"] =
         "Spejlet %s holdt op med at svare, mens pakkerne blev hentet. Sørg for, at det svarer igen, og kør derefter installationen igen.";
     messages["err_apt_lock_held"] =

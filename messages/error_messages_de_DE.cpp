@@ -548,6 +548,10 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Diese Pakete wurden nicht vollständig installiert: %s. Die Meldungen der "
         "Paketverwaltung stehen im Protokoll; beheben Sie die Ursache und führen Sie "
         "denselben Befehl erneut aus, um die Installation abzuschließen.";
+    messages["err_packages_off_target"] =
+        "Die Paketdatenbank zeigt den Auftrag nicht als erledigt: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Die Fehlermarkierung und der Auftragseintrag können nicht in %s geschrieben werden: %s. Schaffen Sie dort Platz und führen Sie den Befehl erneut aus.";
     messages["err_mirror_stopped_answering"] =
         "Der Spiegel %s hat aufgehört zu antworten, während die Pakete heruntergeladen wurden. Stellen Sie sicher, dass er wieder antwortet, und führen Sie die Installation erneut aus.";
     messages["err_apt_lock_held"] =

@@ -493,6 +493,10 @@ void fill_error_messages_en_US(MessageMap& messages) {
         "These packages were not completely installed: %s. The package manager's "
         "messages are in the log; once their cause is corrected, run the same command "
         "again to complete them.";
+    messages["err_packages_off_target"] =
+        "The package database does not show the job done: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "The failure flag and the job record cannot be written in %s: %s. Make room there, then run the command again.";
     messages["err_mirror_stopped_answering"] =
         "The mirror %s stopped answering while the packages were downloaded. Make sure that it answers again, then run the installation again.";
     messages["err_apt_lock_held"] =

@@ -530,6 +530,10 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "Estos paquetes no se instalaron por completo: %s. Los mensajes del gestor de "
         "paquetes están en el registro; una vez corregida la causa, ejecute de nuevo el "
         "mismo comando para completarlos.";
+    messages["err_packages_off_target"] =
+        "La base de datos de paquetes no muestra la tarea terminada: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "No se pueden escribir el indicador de fallo ni el registro de la tarea en %s: %s. Libere espacio allí y vuelva a ejecutar el comando.";
     messages["err_mirror_stopped_answering"] =
         "El espejo %s dejó de responder mientras se descargaban los paquetes. Asegúrese de que vuelve a responder y ejecute de nuevo la instalación.";
     messages["err_apt_lock_held"] =

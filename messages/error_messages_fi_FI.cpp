@@ -495,6 +495,10 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
         "Näiden pakettien asennus jäi kesken: %s. Paketinhallinnan viestit ovat lokissa; "
         "kun syy on korjattu, suorita sama komento uudelleen asennuksen "
         "viimeistelemiseksi.";
+    messages["err_packages_off_target"] =
+        "Pakettitietokanta ei näytä tehtävää valmiiksi: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Virhemerkintää ja tehtävän tietuetta ei voi kirjoittaa kohteeseen %s: %s. Vapauta sieltä tilaa ja suorita komento uudelleen.";
     messages["err_mirror_stopped_answering"] =
         "Peilipalvelin %s lakkasi vastaamasta pakettien latauksen aikana. Varmista, että se vastaa taas, ja suorita asennus sitten uudelleen.";
     messages["err_apt_lock_held"] =

@@ -545,6 +545,10 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "Ces packs n'ont pas été complètement installés\u00a0: %s. Les messages du "
         "gestionnaire de packs figurent dans le journal\u00a0; une fois la cause corrigée, "
         "relancez la même commande pour les terminer.";
+    messages["err_packages_off_target"] =
+        "La base de données des paquets ne montre pas la tâche terminée : %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "L'indicateur d'échec et l'enregistrement de la tâche ne peuvent pas être écrits dans %s : %s. Libérez de l'espace à cet endroit, puis relancez la commande.";
     messages["err_mirror_stopped_answering"] =
         "Le miroir %s a cessé de répondre pendant le téléchargement des paquets. Assurez-vous qu'il répond de nouveau, puis relancez l'installation.";
     messages["err_apt_lock_held"] =

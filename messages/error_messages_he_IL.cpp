@@ -434,6 +434,10 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "התקנת החבילות האלה לא הושלמה: %s. הודעות מנהל החבילות נמצאות ביומן; לאחר תיקון "
         "הסיבה, הפעל שוב את אותה פקודה כדי להשלים את התקנתן.";
+    messages["err_packages_off_target"] =
+        "מסד הנתונים של החבילות אינו מראה שהמשימה הושלמה: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "לא ניתן לכתוב את סימון הכישלון ואת רשומת המשימה ב-%s: %s. פנו שם מקום והריצו את הפקודה שוב.";
     messages["err_mirror_stopped_answering"] =
         "אתר המראה %s הפסיק להגיב בזמן הורדת החבילות. ודא שהוא מגיב שוב, ולאחר מכן הפעל את ההתקנה מחדש.";
     messages["err_apt_lock_held"] =

@@ -480,6 +480,10 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "Ezek a csomagok nem települtek teljesen: %s. A csomagkezelő üzenetei a naplóban "
         "találhatók; az ok kijavítása után futtassa újra ugyanazt a parancsot a "
         "telepítés befejezéséhez.";
+    messages["err_packages_off_target"] =
+        "A csomagadatbázis nem mutatja befejezettnek a feladatot: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "A hibajelző és a feladat rekordja nem írható ide: %s: %s. Szabadítson fel ott helyet, majd futtassa újra a parancsot.";
     messages["err_mirror_stopped_answering"] =
         "A(z) %s tükör a csomagok letöltése közben nem válaszolt többé. Győződjön meg róla, hogy ismét válaszol, majd futtassa újra a telepítést.";
     messages["err_apt_lock_held"] =

@@ -484,6 +484,10 @@ void fill_error_messages_id_ID(MessageMap& messages) {
         "Paket-paket ini tidak terinstal sepenuhnya: %s. Pesan pengelola paket ada di "
         "log; setelah penyebabnya diperbaiki, jalankan perintah yang sama lagi untuk "
         "menyelesaikannya.";
+    messages["err_packages_off_target"] =
+        "Basis data paket tidak menunjukkan tugas selesai: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Penanda kegagalan dan catatan tugas tidak dapat ditulis di %s: %s. Kosongkan ruang di sana, lalu jalankan perintah lagi.";
     messages["err_mirror_stopped_answering"] =
         "Mirror %s berhenti menjawab saat paket diunduh. Pastikan mirror itu menjawab lagi, lalu jalankan instalasi lagi.";
     messages["err_apt_lock_held"] =

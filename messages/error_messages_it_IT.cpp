@@ -533,6 +533,10 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "Questi pacchetti non sono stati installati completamente: %s. I messaggi del "
         "gestore dei pacchetti si trovano nel registro; dopo aver corretto la causa, "
         "eseguire di nuovo lo stesso comando per completarli.";
+    messages["err_packages_off_target"] =
+        "Il database dei pacchetti non mostra il lavoro completato: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "L'indicatore di errore e il record del lavoro non possono essere scritti in %s: %s. Liberare spazio lì, quindi eseguire di nuovo il comando.";
     messages["err_mirror_stopped_answering"] =
         "Il mirror %s ha smesso di rispondere durante il download dei pacchetti. Assicurarsi che risponda di nuovo, quindi eseguire di nuovo l'installazione.";
     messages["err_apt_lock_held"] =

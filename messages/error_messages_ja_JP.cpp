@@ -492,6 +492,10 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "次のパッケージのインストールが完了していません: %s。パッケージ "
         "マネージャーのメッセージはログにあります。原因を解決してから同じコマンドをもう一度実行すると、インストールが完了します。";
+    messages["err_packages_off_target"] =
+        "パッケージデータベースではジョブが完了していません: %s。";
+    messages["err_cut_job_files_unwritable"] =
+        "失敗フラグとジョブの記録を %s に書き込めません: %s。そこに空き領域を作ってから、コマンドをもう一度実行してください。";
     messages["err_mirror_stopped_answering"] =
         "パッケージのダウンロード中にミラー %s が応答しなくなりました。ミラーが再び応答することを確認してから、インストールをもう一度実行してください。";
     messages["err_apt_lock_held"] =

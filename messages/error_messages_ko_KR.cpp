@@ -450,6 +450,10 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "다음 패키지의 설치가 완료되지 않았습니다: %s. 패키지 관리자의 메시지는 로그에 있습니다. 원인을 해결한 후 같은 명령을 다시 실행하여 "
         "설치를 완료하십시오.";
+    messages["err_packages_off_target"] =
+        "패키지 데이터베이스에 작업이 완료된 것으로 나타나지 않습니다: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "실패 플래그와 작업 기록을 %s에 쓸 수 없습니다: %s. 그곳에 공간을 확보한 다음 명령을 다시 실행하십시오.";
     messages["err_mirror_stopped_answering"] =
         "패키지를 다운로드하는 동안 미러 %s이(가) 응답을 멈췄습니다. 미러가 다시 응답하는지 확인한 후 설치를 다시 실행하십시오.";
     messages["err_apt_lock_held"] =

@@ -492,6 +492,10 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
         "Pakej-pakej ini tidak dipasang sepenuhnya: %s. Mesej pengurus pakej terdapat "
         "dalam log; selepas puncanya dibetulkan, jalankan arahan yang sama sekali lagi "
         "untuk melengkapkannya.";
+    messages["err_packages_off_target"] =
+        "Pangkalan data pakej tidak menunjukkan tugas selesai: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Penanda kegagalan dan rekod tugas tidak dapat ditulis dalam %s: %s. Kosongkan ruang di sana, kemudian jalankan arahan sekali lagi.";
     messages["err_mirror_stopped_answering"] =
         "Cermin %s berhenti menjawab semasa pakej dimuat turun. Pastikan ia menjawab semula, kemudian jalankan pemasangan sekali lagi.";
     messages["err_apt_lock_held"] =

@@ -490,6 +490,10 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
         "Disse pakkene ble ikke fullstendig installert: %s. Meldingene fra "
         "pakkebehandleren står i loggen; når årsaken er rettet, kjører du den samme "
         "kommandoen på nytt for å fullføre dem.";
+    messages["err_packages_off_target"] =
+        "Pakkedatabasen viser ikke jobben som fullført: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Feilflagget og jobbposten kan ikke skrives i %s: %s. Frigjør plass der, og kjør deretter kommandoen på nytt.";
     messages["err_mirror_stopped_answering"] =
         "Speilet %s sluttet å svare mens pakkene ble lastet ned. Kontroller at det svarer igjen, og kjør deretter installasjonen på nytt.";
     messages["err_apt_lock_held"] =

@@ -529,6 +529,10 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
         "Deze pakketten zijn niet volledig geïnstalleerd: %s. De meldingen van het "
         "pakketbeheer staan in het logboek; voer na het verhelpen van de oorzaak "
         "dezelfde opdracht opnieuw uit om ze te voltooien.";
+    messages["err_packages_off_target"] =
+        "De pakketdatabase toont de taak niet als voltooid: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "De foutmarkering en het taakrecord kunnen niet worden geschreven in %s: %s. Maak daar ruimte vrij en voer de opdracht opnieuw uit.";
     messages["err_mirror_stopped_answering"] =
         "De mirror %s reageerde niet meer terwijl de pakketten werden gedownload. Zorg dat hij weer reageert en voer de installatie daarna opnieuw uit.";
     messages["err_apt_lock_held"] =

@@ -494,6 +494,10 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
         "Te pakiety nie zostały całkowicie zainstalowane: %s. Komunikaty menedżera "
         "pakietów znajdują się w dzienniku; po usunięciu przyczyny uruchom to samo "
         "polecenie ponownie, aby dokończyć instalację.";
+    messages["err_packages_off_target"] =
+        "Baza danych pakietów nie pokazuje ukończenia zadania: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Nie można zapisać znacznika błędu ani zapisu zadania w %s: %s. Zwolnij tam miejsce, a następnie uruchom polecenie ponownie.";
     messages["err_mirror_stopped_answering"] =
         "Serwer lustrzany %s przestał odpowiadać podczas pobierania pakietów. Upewnij się, że znowu odpowiada, a następnie ponownie uruchom instalację.";
     messages["err_apt_lock_held"] =

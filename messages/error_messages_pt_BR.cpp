@@ -509,6 +509,10 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "Estes pacotes não foram instalados completamente: %s. As mensagens do "
         "gerenciador de pacotes estão no log; depois de corrigir a causa, execute o "
         "mesmo comando novamente para concluí-los.";
+    messages["err_packages_off_target"] =
+        "O banco de dados de pacotes não mostra a tarefa concluída: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "O indicador de falha e o registro da tarefa não podem ser gravados em %s: %s. Libere espaço lá e execute o comando novamente.";
     messages["err_mirror_stopped_answering"] =
         "O espelho %s parou de responder enquanto os pacotes eram baixados. Verifique se ele voltou a responder e execute a instalação novamente.";
     messages["err_apt_lock_held"] =

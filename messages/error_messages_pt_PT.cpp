@@ -521,6 +521,10 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "Estes pacotes não foram completamente instalados: %s. As mensagens do gestor de "
         "pacotes estão no registo; depois de corrigir a causa, execute novamente o mesmo "
         "comando para os concluir.";
+    messages["err_packages_off_target"] =
+        "A base de dados de pacotes não mostra a tarefa concluída: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "O indicador de falha e o registo da tarefa não podem ser escritos em %s: %s. Liberte espaço aí e execute o comando novamente.";
     messages["err_mirror_stopped_answering"] =
         "O espelho %s deixou de responder enquanto os pacotes eram transferidos. Certifique-se de que volta a responder e execute novamente a instalação.";
     messages["err_apt_lock_held"] =

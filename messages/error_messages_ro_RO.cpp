@@ -517,6 +517,10 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Aceste pachete nu au fost instalate complet: %s. Mesajele managerului de "
         "pachete se află în jurnal; după ce corectați cauza, rulați din nou aceeași "
         "comandă pentru a le finaliza.";
+    messages["err_packages_off_target"] =
+        "Baza de date a pachetelor nu arată lucrarea încheiată: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Marcajul de eșec și înregistrarea lucrării nu pot fi scrise în %s: %s. Eliberați spațiu acolo, apoi rulați din nou comanda.";
     messages["err_mirror_stopped_answering"] =
         "Oglinda %s a încetat să răspundă în timpul descărcării pachetelor. Asigurați-vă că răspunde din nou, apoi rulați din nou instalarea.";
     messages["err_apt_lock_held"] =

@@ -486,6 +486,10 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
         "De här paketen installerades inte fullständigt: %s. Pakethanterarens "
         "meddelanden finns i loggen; när orsaken är åtgärdad kör du samma kommando igen "
         "för att slutföra dem.";
+    messages["err_packages_off_target"] =
+        "Paketdatabasen visar inte jobbet som slutfört: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Felflaggan och jobbposten kan inte skrivas i %s: %s. Frigör utrymme där och kör sedan kommandot igen.";
     messages["err_mirror_stopped_answering"] =
         "Speglingen %s slutade svara medan paketen hämtades. Kontrollera att den svarar igen och kör sedan installationen igen.";
     messages["err_apt_lock_held"] =

@@ -525,6 +525,10 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "Hindi ganap na na-install ang mga package na ito: %s. Nasa log ang mga mensahe "
         "ng package manager; kapag naayos na ang sanhi, patakbuhin muli ang parehong "
         "command upang makumpleto ang mga ito.";
+    messages["err_packages_off_target"] =
+        "Hindi ipinapakita ng database ng mga package na tapos na ang trabaho: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Hindi maisulat ang flag ng pagkabigo at ang tala ng trabaho sa %s: %s. Magbakante ng espasyo roon, pagkatapos ay patakbuhin muli ang utos.";
     messages["err_mirror_stopped_answering"] =
         "Tumigil sa pagsagot ang mirror na %s habang dina-download ang mga package. Tiyaking sumasagot na ulit ito, pagkatapos ay patakbuhin muli ang pag-install.";
     messages["err_apt_lock_held"] =

@@ -468,6 +468,10 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
         "Bu paketlerin kurulumu tamamlanmadı: %s. Paket yöneticisinin iletileri günlükte "
         "yer alıyor; nedeni düzelttikten sonra kurulumu tamamlamak için aynı komutu "
         "yeniden çalıştırın.";
+    messages["err_packages_off_target"] =
+        "Paket veritabanı işin tamamlandığını göstermiyor: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Hata işareti ve iş kaydı %s içine yazılamıyor: %s. Orada yer açın, ardından komutu yeniden çalıştırın.";
     messages["err_mirror_stopped_answering"] =
         "Paketler indirilirken %s yansısı yanıt vermeyi bıraktı. Yeniden yanıt verdiğinden emin olun, ardından kurulumu yeniden çalıştırın.";
     messages["err_apt_lock_held"] =

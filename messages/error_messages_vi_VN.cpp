@@ -474,6 +474,10 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
         "Các gói sau chưa được cài đặt hoàn tất: %s. Thông báo của trình quản lý gói nằm "
         "trong nhật ký; sau khi khắc phục nguyên nhân, hãy chạy lại cùng lệnh đó để hoàn "
         "tất cài đặt.";
+    messages["err_packages_off_target"] =
+        "Cơ sở dữ liệu gói không cho thấy công việc đã hoàn tất: %s.";
+    messages["err_cut_job_files_unwritable"] =
+        "Không thể ghi cờ lỗi và bản ghi công việc vào %s: %s. Hãy giải phóng dung lượng ở đó, rồi chạy lại lệnh.";
     messages["err_mirror_stopped_answering"] =
         "Máy nhân bản %s đã ngừng phản hồi trong khi tải xuống các gói. Hãy đảm bảo rằng nó phản hồi trở lại, sau đó chạy lại quá trình cài đặt.";
     messages["err_apt_lock_held"] =

@@ -385,6 +385,10 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "以下软件包未完全安装：%s。软件包管理器的消息记录在日志中。"
         "排除原因后，请再次运行相同的命令以完成安装。";
+    messages["err_packages_off_target"] =
+        "软件包数据库未显示作业已完成：%s。";
+    messages["err_cut_job_files_unwritable"] =
+        "无法在 %s 中写入失败标志和作业记录：%s。请在那里腾出空间，然后再次运行该命令。";
     messages["err_mirror_stopped_answering"] =
         "下载软件包时镜像 %s 停止了响应。请确认它重新响应后，再次运行安装。";
     messages["err_apt_lock_held"] = "另一个程序持有 apt 的锁 %s：进程 %s。请等待其结束或将其终止，然后再次运行该命令。";

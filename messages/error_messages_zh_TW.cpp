@@ -382,6 +382,10 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
     messages["err_packages_unfinished"] =
         "下列套件未完整安裝：%s。套件管理員的訊息記錄在日誌中。"
         "排除原因後，請再次執行相同的命令以完成安裝。";
+    messages["err_packages_off_target"] =
+        "套件資料庫未顯示工作已完成：%s。";
+    messages["err_cut_job_files_unwritable"] =
+        "無法在 %s 中寫入失敗旗標和工作記錄：%s。請在該處騰出空間，然後再次執行該命令。";
     messages["err_mirror_stopped_answering"] =
         "下載套件時鏡像 %s 停止了回應。請確認它重新回應後，再次執行安裝。";
     messages["err_apt_lock_held"] = "另一個程式持有 apt 的鎖定 %s：處理程序 %s。請等待其結束或將其終止，然後再次執行該命令。";

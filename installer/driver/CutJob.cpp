@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
+#include <boost/algorithm/string/predicate.hpp>
+
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
 #include "common/base/error.h"
 #include "common/packages/Version.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -132,12 +136,6 @@ std::string operationOf(const RunContext& run, const Options& options, const std
                                   listed && !selection.removeComponents.empty());
 }
 
-/// Where the run's files lie: below the configurator's root, or before the
-/// configurator is made, the machine's own (a real run's root).
-std::string root_of(const RunContext& run) {
-    return run.configurator ? run.configurator->get()->context().root : std::string();
-}
-
 /// The id of the product's installed release, when the catalogue offers it.
 std::string installedReleaseId(const BuildManager& catalogue, const std::string& product) {
     const std::string version = catalogue.getInstalledVersion(product);
@@ -185,11 +183,15 @@ std::string packageFacts(const RunContext& run) {
 }
 
 /// The components of product that are installed, and those of them or
-/// others whose key package the package manager left unfinished.
+/// others whose key package the package manager left unfinished; fixed:
+/// those the catalogue never lets a run remove.
 void componentStates(const RunContext& run, const std::string& product, names_t& installed,
-                     names_t& unfinished) {
+                     names_t& unfinished, names_t& fixed) {
     forEachComponent(*run.tree, [&](const DwComponent::ptr& component) {
         if (component->getProductId() != product) return;
+        if (!component->uninstall_support || !component->getBuild() ||
+            !component->getBuild()->uninstall_support)
+            fixed.push_back(component->getName());
         names_t packages;
         component->getPackageNames(packages);
         for (const std::string& name : packages)
@@ -211,7 +213,8 @@ names_t likelyCommands(const RunContext& run, const std::string& product) {
     names_t commands;
     names_t installed;
     names_t unfinished;
-    componentStates(run, product, installed, unfinished);
+    names_t fixed;
+    componentStates(run, product, installed, unfinished, fixed);
     const std::string current = installedReleaseId(*run.catalogue, product);
     const std::string version = run.catalogue->getInstalledVersion(product);
     const BuildManager::release_ptr latest =
@@ -225,8 +228,10 @@ names_t likelyCommands(const RunContext& run, const std::string& product) {
     if (current.empty()) return commands;
     for (const std::string& component : unfinished)
         for (const char* operation : {"add", "remove"})
-            commands.push_back(std::string("deckwright ") + operation + " " + product +
-                               " --components " + component);
+            // A removal the catalogue refuses finishes nothing.
+            if (std::string(operation) == "add" || !among(fixed, component))
+                commands.push_back(std::string("deckwright ") + operation + " " + product +
+                                   " --components " + component);
     return commands;
 }
 
@@ -243,7 +248,7 @@ std::string likelyLines(const RunContext& run) {
 
 [[noreturn]] void refuse_unreadable(const RunContext& run, const CutJobFiles::Found& found) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("cut_record_unreadable", CutJobFiles(root_of(run)).record(),
+        << format_message("cut_record_unreadable", run.cutJobFiles().record(),
                           found.why, packageFacts(run))
         << likelyLines(run);
 }
@@ -269,7 +274,7 @@ std::string likelyLines(const RunContext& run) {
 }  // namespace
 
 CutJobFiles::Found cut_job(RunContext& run) {
-    const CutJobFiles::Found found = CutJobFiles(root_of(run)).find();
+    const CutJobFiles::Found found = run.cutJobFiles().find();
     if (found.state == CutJobFiles::Found::READ)
         Log(Log::WARNING) << "An earlier run was cut before it finished: '"
                           << found.job.finishingCommand() << "' finishes it";
@@ -356,6 +361,25 @@ void refuse_unselectable_cut_job(RunContext& run) {
     if (!missing.empty()) refuse_unfinishable(run, found.job, part, missing);
 }
 
+std::vector<std::string> preset_of_build(const ComponentManager& tree, const std::string& product,
+                                         const std::string& preset) {
+    names_t components;
+    bool found = false;
+    forEachComponent(tree, [&](const DwComponent::ptr& component) {
+        if (found || component->getProductId() != product || !component->getBuild() ||
+            !component->getBuild()->build_file)
+            return;
+        for (const BuildInfFile::insttype_t& type :
+             component->getBuild()->build_file->installation_types)
+            if (boost::iequals(type.name, preset)) {
+                components = type.components;
+                found = true;
+                return;
+            }
+    });
+    return components;
+}
+
 JobRecord job_of_run(const RunContext& run, const Options& options, const std::string& product,
                      const Options::ProductSelection& selection, const JobRecord& cut) {
     JobRecord job;
@@ -371,6 +395,9 @@ JobRecord job_of_run(const RunContext& run, const Options& options, const std::s
             command_names::presetOf(types.getProduct(product), selection.installationType)
                 .components,
             job.added, selection.removeComponents);
+    else if (selection.kind == Selections::SELECT_PRESET)
+        job.added = joined(preset_of_build(*run.tree, product, selection.installationType),
+                           job.added, selection.removeComponents);
     job.removed = selection.removeComponents;
     return cut_policy::merged_job(job, cut);
 }

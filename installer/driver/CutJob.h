@@ -8,6 +8,7 @@
 #include "installer/install/JobRecord.h"
 #include "installer/options/Options.h"
 
+class ComponentManager;
 class RunContext;
 
 /// The rules of a change while an earlier run's job is cut (its failure
@@ -120,6 +121,12 @@ void refuse_unselectable_cut_job(RunContext& run);
 /// record cannot be read ("cut_record_unreadable").
 void refuse_other_job(const RunContext& run, const CutJobFiles::Found& found, const JobRecord& cut,
                       const std::vector<std::string>& missing);
+
+/// The components of preset in the build file of product's release in
+/// tree, whose types the tree did not load (an installed release: a cut
+/// job's bootstrapper may have made it so); empty without such a preset.
+std::vector<std::string> preset_of_build(const ComponentManager& tree, const std::string& product,
+                                         const std::string& preset);
 
 /// The job of this run for product, to be recorded before its package
 /// step: the command's own, merged with the cut job that it finishes

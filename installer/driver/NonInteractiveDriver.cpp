@@ -170,13 +170,15 @@ void checkCommandAgainstInstalled(const RunContext& run, const Options& options,
 /// step (update, upgrade, add, remove) finishes that run too: every
 /// component not up to date, the one holding the unfinished key package
 /// among them, is upgraded to the selected release. An installation
-/// selects its components itself.
+/// selects its components itself, unless it finishes a cut job: then it
+/// installs the union of the cut job's and its own (the cut job's
+/// bootstrapper may have made the release look installed already).
 void finishCutRun(RunContext& run, const Options& options, const std::string& product,
                   const Options::ProductSelection& selection, bool finishing) {
-    if (!(installedUnfinished(run, product) || finishing) ||
-        options.commandKind == Options::COMMAND_INSTALL)
-        return;
-    if (selection.kind != Selections::SELECT_LISTED && selection.kind != Selections::SELECT_UPGRADE)
+    const bool install = options.commandKind == Options::COMMAND_INSTALL;
+    if (!(installedUnfinished(run, product) || finishing) || (install && !finishing)) return;
+    if (selection.kind != Selections::SELECT_LISTED &&
+        selection.kind != Selections::SELECT_UPGRADE && !install)
         return;
     // An update of every upgradable component does it already.
     if (selection.kind == Selections::SELECT_UPGRADE && selection.componentClasses.empty()) return;
@@ -195,10 +197,16 @@ void selectPreset(RunContext& run, const Options& options, const std::string& pr
         throw userError(error::SUPPORT_NONE) << Messages().get("err_no_inst_types");
     const InstTypes& types = run.tree->getInstTypes();
     if (finishing && types.findProduct(product) == types.end()) {
-        // An installed release has no types: the cut installation's job
-        // names the preset's components, which the run takes along.
-        Log(Log::DEBUG) << "The components of the cut installation stand for preset '"
-                        << selection.installationType << "'";
+        // An installed release has no types: its build file names the
+        // preset's components, which the run installs with the cut job's.
+        const std::vector<std::string> preset =
+            preset_of_build(*run.tree, product, selection.installationType);
+        Log(Log::DEBUG) << "Components from preset '" << selection.installationType
+                        << "' of the installed release are selected: " << log_name_list(preset);
+        apply_component_lists(*run.tree, product, preset, {});
+        if (!selection.installComponents.empty() || !selection.removeComponents.empty())
+            apply_component_lists(*run.tree, product, selection.installComponents,
+                                  selection.removeComponents);
         return;
     }
     Log(Log::DEBUG) << "Components from preset '" << selection.installationType << "' are selected";

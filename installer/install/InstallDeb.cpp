@@ -330,6 +330,11 @@ std::vector<std::string> InstallDeb::unfinishedPackages() {
     }
 }
 
+bool InstallDeb::packagesNow(std::vector<DatabasePackage>& now) {
+    now = dpkg_packages(SourceSysDeb::packageStates(runner()));
+    return true;
+}
+
 bool InstallDeb::interruptedRunFound() {
     return dpkg_journal_pending(apt_->context().root) || Installer::interruptedRunFound();
 }

@@ -50,6 +50,8 @@ class InstallDeb : public Installer {
     std::vector<std::string> unfinishedPackages() override;
     /// Also when dpkg's journal holds updates not yet in its database.
     bool interruptedRunFound() override;
+    /// dpkg's records now (SourceSysDeb::packageStates).
+    bool packagesNow(std::vector<DatabasePackage>& now) override;
 
     /// The start of every apt-get command line, ending with a blank.
     std::string getBaseCommand() const;

@@ -24,6 +24,7 @@
 #include "common/text/TextEscape.h"
 #include "installer/configurators/PackageNames.h"
 #include "installer/configurators/YumConfigurator.h"
+#include "installer/install/PackageRoles.h"
 #include "installer/install/PackageStepCommand.h"
 #include "installer/install/ResolvedList.h"
 #include "installer/install/ScriptletWarnings.h"
@@ -41,6 +42,20 @@ void nameUnfinished(error& failure, const std::vector<std::string>& unfinished) 
     std::string names;
     for (const std::string& package : unfinished) names += (names.empty() ? "" : ", ") + package;
     failure << format_message("err_packages_unfinished", names);
+}
+
+/// A line of "rpm -V" that says a file other than a configuration file is
+/// missing: "missing     /path" ("missing  c  /path" for a configuration file).
+bool missingFileLine(const std::string& line) {
+    if (line.compare(0, 7, "missing") != 0) return false;
+    std::istringstream words(line.substr(7));
+    std::string word, last;
+    bool configuration = false;
+    while (words >> word) {
+        if (word == "c") configuration = true;
+        last = word;
+    }
+    return !last.empty() && !configuration;
 }
 
 YumConfigurator* yumConfigurator(SystemSpecificConfigurator* configurator) {
@@ -181,6 +196,56 @@ void InstallYum::failOnUnfinished(const cpkgs_t& list) {
     throw failure;
 }
 
+void InstallYum::failOnFailedScriptlets(const cpkgs_t& list, const std::string& output) {
+    std::set<std::string> names;
+    for (const Package* package : list) {
+        if (!package) continue;
+        names.insert(package->getName());
+        if (isRemover(*package)) names.insert(package->getObsolete(0)->getName());
+    }
+    const std::vector<std::string> failed = failedScriptlets(output, names);
+    if (failed.empty()) return;
+    error failure =
+        error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED);
+    nameUnfinished(failure, failed);
+    throw failure;
+}
+
+std::set<std::string> InstallYum::installedProductPackages() {
+    std::set<std::string> names;
+    try {
+        for (const DatabasePackage& package : rpm_packages(SourceSysRPM::packageStates(runner())))
+            if (isProductPackage(package.name)) names.insert(package.name);
+    } catch (const error& e) {
+        Log(Log::WARNING) << "The installed packages are unknown: " << e.message();
+    }
+    return names;
+}
+
+bool InstallYum::packagesNow(std::vector<DatabasePackage>& now) {
+    now = rpm_packages(SourceSysRPM::packageStates(runner()));
+    return true;
+}
+
+std::vector<std::string> InstallYum::packagesMissingFiles(const std::set<std::string>& names) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names) {
+        if (!isPackageNameText(name)) continue;
+        // rpm -V exits non-zero for any difference (a changed configuration
+        // file too): only its "missing" lines of other files count.
+        const std::unique_ptr<RunningCommand> verify =
+            runner().start("rpm -V --nodeps --noscripts --nodigest --nosignature " +
+                           shell_quote(name) + " 2>/dev/null");
+        for (const std::string& line : verify->readLines())
+            if (missingFileLine(line)) {
+                missing.push_back(name + " (" + line.substr(line.rfind(' ') + 1) + " missing)");
+                break;
+            }
+        verify->close();
+    }
+    return missing;
+}
+
 void InstallYum::runHelper(const std::string& action, const cpkgs_t& list, std::string* output,
                            const std::string& extra) {
     const std::string command = helperCommand(action, list) + extra;
@@ -225,6 +290,7 @@ void InstallYum::installPackages(cpkgs_t& list) {
     std::string output;
     runHelper(kPerform, list, &output);
     repeatScriptletWarnings(output);
+    failOnFailedScriptlets(list, output);
     // The script repairs what a cut transaction left of the packages it
     // installs; a run that ends with one still unfinished has failed.
     failOnUnfinished(list);
@@ -245,6 +311,11 @@ std::string InstallYum::reinstallArguments(long long since) {
         const std::string name = text.substr(0, text.find(' '));
         if (isProductPackage(name)) packages.emplace(name, std::string());
     }
+    // An erase cut after rpm removed a package's files keeps the package
+    // recorded: neither installed since the flag nor held twice.
+    if (since != kNever)
+        for (const std::string& text : packagesMissingFiles(installedProductPackages()))
+            packages.emplace(text.substr(0, text.find(' ')), std::string());
     std::string arguments;
     for (const auto& package : packages) {
         if (!isPackageNameText(package.first) ||

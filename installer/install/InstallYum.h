@@ -47,6 +47,11 @@ class InstallYum : public Installer {
     /// The packages rpm's database holds unfinished now
     /// (SourceSysRPM::unfinishedPackages); none when that is unknown (logged).
     std::vector<std::string> unfinishedPackages() override;
+    /// rpm's records now (SourceSysRPM::packageStates).
+    bool packagesNow(std::vector<DatabasePackage>& now) override;
+    /// The packages of names of which "rpm -V" misses files other than
+    /// configuration files (an erase cut after it removed them).
+    std::vector<std::string> packagesMissingFiles(const std::set<std::string>& names) override;
 
     /// The script's command line for one action ("solve" or "perform") over
     /// the list: the script, "--<action>", " -e <id>" per repository id of
@@ -75,6 +80,13 @@ class InstallYum : public Installer {
     /// Throws error::packages() naming the packages of the list that are
     /// unfinished after the transaction.
     void failOnUnfinished(const cpkgs_t& list);
+    /// The names of the product's packages that rpm records now; none when
+    /// that is unknown (logged).
+    std::set<std::string> installedProductPackages();
+    /// Throws error::packages() "err_packages_unfinished" naming the
+    /// packages of list (or removed by it) whose scriptlet failed in
+    /// output: rpm keeps them and only warns.
+    void failOnFailedScriptlets(const cpkgs_t& list, const std::string& output);
 
     YumConfigurator* yum_;
 };

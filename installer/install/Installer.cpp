@@ -61,9 +61,8 @@ void Installer::install() {
     announceEarlierJob(earlier);
     // The job and the flag come before the bootstrapper's packages: a run
     // cut in their maintainer scripts leaves a job that the next run must
-    // find and finish as well.
-    recordJob();
-    const bool earlier_failure = processInstallationFailureFlag(true);
+    // find and finish as well. A run that cannot write them changes nothing.
+    const bool earlier_failure = keepJob(earlier);
     runPrep(earlier_failure, earlier);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
@@ -71,7 +70,7 @@ void Installer::install() {
     Progress::StopsHeld held;
     try {
         runPackageStep();
-        refuseUnfinishedProductPackages();
+        checkTarget();
     } catch (error& failure) {
         // A package manager that changed nothing left nothing to finish:
         // only a flag of an earlier run stays, with that run's own record.
@@ -107,7 +106,7 @@ bool Installer::completeInterruptedRun() {
     // POST has succeeded.
     processInstallationFailureFlag(true);
     recoverInterruptedRun();
-    refuseUnfinishedProductPackages();
+    checkTarget();
     installPost(true);
     processInstallationFailureFlag(false);
     Log(Log::WARNING) << "The POST actions of the interrupted installation were completed";
@@ -157,6 +156,41 @@ void Installer::refuseUnfinishedProductPackages() {
     if (names.empty()) return;
     throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
         << format_message("err_packages_unfinished", names);
+}
+
+bool Installer::packagesNow(std::vector<DatabasePackage>&) { return false; }
+
+std::vector<std::string> Installer::packagesMissingFiles(const std::set<std::string>&) {
+    return {};
+}
+
+void Installer::checkTarget() {
+    try {
+        refuseUnfinishedProductPackages();
+        refuseOffTarget();
+    } catch (error& failure) {
+        // The command that finishes the job, the one the status names too,
+        // prints after what is off.
+        if (settings_.job.empty()) throw;
+        failure.lines.push_front(
+            format_message("status_installation_cut_by", settings_.job.finishingCommand()));
+        throw;
+    }
+}
+
+void Installer::refuseOffTarget() {
+    std::vector<DatabasePackage> now;
+    if (!packagesNow(now)) return;
+    std::vector<std::string> gaps = target_gaps(PackageTarget::of(packages_), now);
+    std::set<std::string> product;
+    for (const DatabasePackage& package : now)
+        if (isProductPackage(package.name)) product.insert(package.name);
+    for (const std::string& gap : packagesMissingFiles(product)) gaps.push_back(gap);
+    if (gaps.empty()) return;
+    std::string names;
+    for (const std::string& gap : gaps) names += (names.empty() ? "" : ", ") + gap;
+    throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NEEDED)
+        << format_message("err_packages_off_target", names);
 }
 
 void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier) {
@@ -221,17 +255,29 @@ bool Installer::createFailureFlag() {
     return false;
 }
 
-void Installer::recordJob() {
-    if (settings_.job.empty()) return;
+bool Installer::keepJob(const CutJobFiles::Found& earlier) {
+    const CutJobFiles files = settings_.cutJobFiles();
     try {
-        settings_.cutJobFiles().write(settings_.job);
+        if (!settings_.job.empty()) files.write(settings_.job);
+        return createFailureFlag();
     } catch (const error& e) {
-        // As with the flag itself: the run goes on, the next one sees only
-        // the flag (or the cut job's record it finishes), never the record
-        // of an older run whose flag went away.
-        Log(Log::WARNING) << "The record of the installation's job was not written: "
+        // Without them a run cut in its package step leaves a job that no
+        // later run can know: none begins. What this run wrote goes again.
+        Log(Log::WARNING) << "The failure flag and the job record were not written: "
                           << e.message();
-        removeStrayRecord();
+        try {
+            if (earlier.flagged())
+                restoreRecord(earlier);
+            else
+                files.remove();
+        } catch (const error& left) {
+            Log(Log::WARNING) << "The job record was not removed: " << left.message();
+        }
+        error failure =
+            error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
+        failure.addMark(error::PACKAGES_UNCHANGED);
+        throw failure << format_message("err_cut_job_files_unwritable",
+                                        fileops::dirname(files.flag()), e.message());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "installer/install/CutJobFiles.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
+#include "installer/install/PackageTarget.h"
 
 class SystemSpecificConfigurator;
 class error;
@@ -109,6 +111,22 @@ class Installer {
     /// Whether the package manager's database holds a run it did not
     /// finish; by default, whether unfinishedPackages() names one.
     virtual bool interruptedRunFound();
+    /// Every package record of the package manager's database now; false
+    /// when there is no database to ask (the default). A database that
+    /// cannot be read throws.
+    virtual bool packagesNow(std::vector<DatabasePackage>& now);
+    /// The installed product packages of names whose files the package
+    /// manager misses (a removal cut after its files went), each as "name
+    /// (why)"; none by default.
+    virtual std::vector<std::string> packagesMissingFiles(const std::set<std::string>& names);
+    /// The one check before a run may call its job done (and remove its
+    /// flag and record): the package database shows every product package
+    /// of the package list at its version and every removed one gone
+    /// (PackageTarget), none of the product's packages unfinished or
+    /// missing its files. Otherwise error::packages() naming what is off
+    /// and the command that finishes the job (its record's); the flag and
+    /// the record stay.
+    void checkTarget();
 
     /// For a run that has nothing to change: when an earlier run ended after
     /// its package step began (the failure flag is there: killed, or a POST
@@ -182,14 +200,19 @@ class Installer {
     /// product's packages that the package manager holds unfinished: a run
     /// never ends well over them.
     void refuseUnfinishedProductPackages();
+    /// Throws error::packages() "err_packages_off_target" naming what keeps
+    /// the package database from the package list's target (checkTarget()).
+    void refuseOffTarget();
     /// installPrep(); when it fails, the flag that this run made goes again
     /// unless the package manager holds a package unfinished, and the
     /// record of an earlier run's job (earlier) is put back.
     void runPrep(bool earlier_failure, const CutJobFiles::Found& earlier);
     /// Writes the run's job record (settings().job) beside the flag, when
-    /// the run has one; a failure is logged, and the record of an earlier
-    /// run removed.
-    void recordJob();
+    /// the run has one, then raises the flag; true when the flag was there
+    /// (earlier: what the run found). A run that cannot write both throws
+    /// error::system() "err_cut_job_files_unwritable" (PACKAGES_UNCHANGED),
+    /// the files as it found them: no package may change without them.
+    bool keepJob(const CutJobFiles::Found& earlier);
     /// Removes a record of an earlier run that no flag stands beside; a
     /// failure is logged.
     void removeStrayRecord();

@@ -197,7 +197,7 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
 }
 
 bool interrupted_run_found(RunContext& run) {
-    return CutJobFiles(run.configurator->get()->context().root).flagged();
+    return run.cutJobFiles().flagged();
 }
 
 bool complete_interrupted_run(RunContext& run, Installer& installer) {

@@ -87,6 +87,11 @@ RunContext::RunContext(const Options& run_options, const DownloadSettings& run_d
 
 RunContext::~RunContext() = default;
 
+CutJobFiles RunContext::cutJobFiles() const {
+    return CutJobFiles(configurator ? configurator->get()->context().root : std::string(),
+                       failureFlag);
+}
+
 void RunContext::readCatalogue() {
     const std::string location = options.source.str();
     fetcher.reset(new FileFetcher(getBaseDir(location), options.target, downloads));

@@ -12,6 +12,7 @@
 #include "installer/configurators/AutoConfigurator.h"
 #include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/FileFetcher.h"
+#include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 #include "installer/loader/BuildLoader.h"
 #include "installer/options/Options.h"
@@ -79,6 +80,12 @@ class RunContext {
     /// upgrade), for which installation types and a free choice apply.
     std::set<std::string> newProducts() const;
 
+    /// The failure flag and the job record of the system the run changes:
+    /// failureFlag below the configurator's root (before the configurator is
+    /// made, the machine's own). The one place the run's writer (the
+    /// installer's settings) and its readers take them from.
+    CutJobFiles cutJobFiles() const;
+
     const Options& options;
     /// What the run selects: the options' own, or those that a command's
     /// selector words make once the catalogue is read (the command-line
@@ -108,6 +115,8 @@ class RunContext {
     /// What the change of the run is doing, for the record that the installer
     /// keeps beside its failure flag (the command-line driver fills it).
     JobRecord job;
+    /// The flag's path on the system (tests move it).
+    std::string failureFlag = CutJobFiles::kFlag;
 
   private:
     bool installedReadWithCatalogue_;

@@ -7,7 +7,7 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 248, 248},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 250, 250},
         {MessageSet::CONSOLE, "console", &MessageLanguage::console, 280, 280},
         {MessageSet::WEB, "web", &MessageLanguage::web, 166, 139},
     };

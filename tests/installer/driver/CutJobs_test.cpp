@@ -430,6 +430,11 @@ class CutJobs : public ::testing::Test {
         if (webmail) all.insert("vx-mail-webmail");
         for (const std::string& name : all) expected += "ii " + name + " " + version + "\n";
         EXPECT_EQ(expected, packages) << row;
+        if (!debian)
+            EXPECT_EQ("", root.run("rpm -qa 'vx-*' | xargs -r rpm -V --nodeps --noscripts 2>&1 | "
+                                   "grep '^missing' || true")
+                              .output)
+                << row << ": files of a package rpm records are missing";
         const std::string configured = root.readFile("/var/lib/vexon/scriptlets.log");
         for (const std::string& name : all)
             EXPECT_TRUE(contains(configured, name + " " + version + " configured\n"))
@@ -469,7 +474,8 @@ class CutJobs : public ::testing::Test {
         }
         if (next.exitCode == 0) {
             const bool webmail =
-                (made.webmail || contains(command, "webmail")) && !contains(command, "remove");
+                (made.webmail || contains(command, "webmail") || contains(command, "Full")) &&
+                !contains(command, "remove");
             const std::string version = command == kUpgrade ? kNext : made.version;
             expectFinished(row, webmail, version);
         } else {
@@ -629,6 +635,8 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
             const std::vector<std::string> likely = allAdvised(said);
             ASSERT_TRUE(std::count(likely.begin(), likely.end(), made->named) == 1)
                 << row << ": the cut job's command is not among the likely ones\n" << said;
+            EXPECT_EQ(0, std::count(likely.begin(), likely.end(), "remove vexon --components base"))
+                << row << ": the catalogue never lets base be removed\n" << said;
             const ProgramOutcome finish = program->run(made->named + source, kPath);
             EXPECT_EQ(0, finish.exitCode) << row << "\n" << finish.out << finish.err;
             expectFinished(row + ", then " + made->named, made->webmail, made->version);
@@ -701,40 +709,55 @@ TEST_F(CutJobs, AnInstallCutInTheBootstrappersScripts) {
         for (const char* command : {made->command, kUpdate}) row(*made, command);
 }
 
+/// The installations of the release that the cut job leaves, with a preset:
+/// the finishing run installs the cut job's packages and the preset's.
+std::vector<std::string> installsOfTheJobsRelease(const Cut& made) {
+    const std::string release = made.version == std::string(kNext) ? "vexon-18.1" : "vexon-18.0";
+    return {"install " + release + " --preset recommended", "install " + release + " --preset Full"};
+}
+
 TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
     for (const Cut* made : {&kUpgradeAtBootstrapperPreinst, &kUpgradeAtBootstrapperPostinst,
                             &kUpdateAtBootstrapperPreinst, &kUpdateAtBootstrapperPostinst}) {
         row(*made, made->command);
         if (made->command != std::string(kUpdate)) row(*made, kUpdate);
+        for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
     }
 }
 
-// A run that cannot write its flag and job record (their folder is full)
-// cut in the bootstrapper's postinst: the status says that it did not
-// finish, and the command it names finishes dpkg's work and the update.
-TEST_F(CutJobs, ACutThatLeftNoFlagIsRepairedAndReported) {
-    const Cut& made = kUpdateAtBootstrapperPostinst;
-    useCopyOf(startState(made.start));
+// A run that cannot write its flag and job record (their folder is full, no
+// block and no inode left) would leave a job that no later run can know if
+// it were cut in its package step: it changes no package. Each change fails
+// before the bootstrapper's step, naming the folder and saying that no
+// package was changed; the package database is as it was, and the status
+// names no cut run.
+TEST_F(CutJobs, ARunThatCannotKeepItsJobChangesNothing) {
     const std::string folder = "/var/quindarel";
-    // No block and no inode left: not even an empty file can be made there.
-    root->runChecked("mkdir -p " + folder + " && cp -a " + folder + " /tmp/kept && " +
-                     "mount -t tmpfs -o size=64k,nr_inodes=64 tmpfs " + folder +
-                     " && cp -a /tmp/kept/. " + folder + "/ && { dd if=/dev/zero of=" + folder +
-                     "/.filler bs=4k 2>/dev/null; i=0; while touch " + folder +
-                     "/.inode$i 2>/dev/null; do i=$((i + 1)); done; }");
-    ASSERT_NO_FATAL_FAILURE(killAtPoint(made));
-    ASSERT_FALSE(root->exists(kFlag));
-    ASSERT_NE("", root->run("dpkg --audit").output) << "the cut left vx-bootstrap unfinished";
-    const std::string advice = statusAdvice(made.name);
-    ASSERT_EQ("update", advice) << "the generic advice, without a record";
-    // Once a later run of dpkg has taken its journal in (one that changes
-    // no package), the unfinished package alone still tells.
-    root->runChecked("dpkg --set-selections </dev/null && ! ls /var/lib/dpkg/updates | grep -q "
-                     "'^[0-9]'");
-    ASSERT_EQ(advice, statusAdvice(std::string(made.name) + ", its journal taken in"));
-    const ProgramOutcome next = program->run(advice + source, kPath);
-    EXPECT_EQ(0, next.exitCode) << next.out << next.err << program->log();
-    expectFinished(made.name, false, kThis);
+    const std::string packages =
+        "dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\\n' 'vx-*' 2>/dev/null | sort "
+        "|| true";
+    for (const Cut* made : {&kInstallAtBootstrapperPostinst, &kUpdateAtBootstrapperPostinst,
+                            &kUpgradeAtBootstrapperPostinst, &kRemoveAtPrerm}) {
+        const std::string row = std::string(made->command) + ", its flag's folder full";
+        useCopyOf(startState(made->start));
+        root->runChecked("mkdir -p " + folder + " && cp -a " + folder + " /tmp/kept && " +
+                         "mount -t tmpfs -o size=64k,nr_inodes=64 tmpfs " + folder +
+                         " && cp -a /tmp/kept/. " + folder + "/ && { dd if=/dev/zero of=" +
+                         folder + "/.filler bs=4k 2>/dev/null; i=0; while touch " + folder +
+                         "/.inode$i 2>/dev/null; do i=$((i + 1)); done; }");
+        const std::string before = root->runChecked(packages);
+        const ProgramOutcome run = program->run(made->command + source, kPath);
+        const std::string said = run.out + run.err;
+        EXPECT_NE(0, run.exitCode) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "cannot be written in " + folder)) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "No package was changed.")) << row << "\n" << said;
+        EXPECT_EQ(before, root->runChecked(packages)) << row;
+        EXPECT_EQ("", root->run("dpkg --audit").output) << row;
+        EXPECT_FALSE(root->exists(kFlag)) << row;
+        const ProgramOutcome status = program->run("--query-status");
+        EXPECT_FALSE(contains(status.out, "did not finish")) << row << "\n" << status.out;
+        EXPECT_EQ("", advised(status.out)) << row << "\n" << status.out;
+    }
 }
 
 class CutJobsOnAlmaLinux : public CutJobs {
@@ -751,6 +774,42 @@ TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
          {&kInstallAtConfigure, &kAddAtConfigure, &kUpgradeAtOldPostrm, &kRemoveAtPrerm})
         for (const char* command : {made->command, kUpdate}) row(*made, command);
     row(kRemoveAtPrerm, kUpgrade);
+    for (const std::string& install : installsOfTheJobsRelease(kUpgradeAtBootstrapperPostinst))
+        row(kUpgradeAtBootstrapperPostinst, install);
+}
+
+// Scriptlets that rpm only warns about, and an install that must not trust
+// an unreadable record: a removal cut in its %postun (rpm still records the
+// package, its files gone), then its addition and an update; an install cut
+// in vx-base's %post whose record was then emptied or garbled, then the same
+// install, which installs its whole preset; an install whose vx-web-apache
+// %post fails, which fails naming it, then finishes once the cause is gone.
+TEST_F(CutJobsOnAlmaLinux, AScriptletCutOrFailedIsNeverASuccess) {
+    for (const char* command : {kAdd, kUpdate}) row(kRemoveAtPostrm, command);
+    for (const char* damage : {": >", "printf 'operation \\001\\n' >"}) {
+        const std::string row = std::string(kInstallAtConfigure.name) + ", record " + damage;
+        ASSERT_NO_FATAL_FAILURE(startAfter(kInstallAtConfigure)) << row;
+        root->runChecked(damage + std::string(kJob));
+        const ProgramOutcome again = program->run(kInstallAtConfigure.command + source, kPath);
+        EXPECT_EQ(0, again.exitCode) << row << "\n" << again.out << again.err << program->log();
+        expectFinished(row, false, kThis);
+    }
+    const std::string row = "install --preset, vx-web-apache's %post failing";
+    useCopyOf(startState(Cut::EMPTY));
+    root->writeFile("/tmp/fail-configure", "");
+    const ProgramOutcome failed = program->run(kInstallAtConfigure.command + source, kPath);
+    const std::string said = failed.out + failed.err;
+    EXPECT_NE(0, failed.exitCode) << row << "\n" << said;
+    EXPECT_TRUE(contains(said, "vx-web-apache 18.0.1-2 (%post scriptlet failed"))
+        << row << "\n" << said;
+    EXPECT_TRUE(root->exists(kFlag)) << row;
+    EXPECT_TRUE(root->exists(kJob)) << row;
+    const std::string named = statusAdvice(row);
+    EXPECT_EQ(kInstallAtConfigure.named, named) << row;
+    root->runChecked("rm /tmp/fail-configure");
+    const ProgramOutcome finish = program->run(named + source, kPath);
+    EXPECT_EQ(0, finish.exitCode) << row << ", then " << named << "\n" << finish.out << finish.err;
+    expectFinished(row + ", then " + named, false, kThis);
 }
 
 }  // namespace

@@ -361,6 +361,54 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
 
 // apt-get may end with 0 and leave a package it had to finish unfinished:
 // the run then fails and names it. Once dpkg lists it installed, it passes.
+// A run is done only when dpkg shows each product package of its list at
+// the version the list holds: one apt-get left at another version, or never
+// installed, keeps it from success, named with the command that finishes
+// the job.
+TEST_F(InstallDebTest, ARunIsDoneOnlyWhenDpkgShowsItsListAtItsVersions) {
+    const struct {
+        const char* foo;   ///< foo's record once the package step ended, or none
+        const char* left;  ///< what the error names, or null for none
+    } rows[] = {
+        {"Version: 1:2.0-3\n", nullptr},
+        {"Version: 1:1.0-1\n", "foo 1:1.0-1 (1:2.0-3 expected)"},
+        {nullptr, "foo 1:2.0-3 (not installed)"},
+    };
+    settings.job.operation = "add";
+    settings.job.product = "vexon";
+    settings.job.release = "vexon-18.0";
+    settings.job.added = {"webmail"};
+    for (const auto& row : rows) {
+        RecordingCommandRunner local;
+        local.answer(SourceSysDeb::kQueryCommand,
+                     std::string(row.foo ? std::string("Package: foo\nStatus: install ok "
+                                                        "installed\nArchitecture: amd64\n") +
+                                               row.foo + "\n"
+                                         : "") +
+                         "Package: bash\nStatus: install ok installed\nArchitecture: amd64\n"
+                         "Version: 5.2\n\n");
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        std::unique_ptr<Installer> installer = make();
+        installer->getPackages().push_back(&foo);
+        std::string said;
+        try {
+            installer->checkTarget();
+        } catch (const error& e) {
+            said = e.message();
+        }
+        if (!row.left) {
+            EXPECT_EQ("", said) << row.left;
+            continue;
+        }
+        EXPECT_NE(std::string::npos, said.find(format_message("err_packages_off_target", row.left)))
+            << said;
+        EXPECT_NE(std::string::npos,
+                  said.find("Run 'deckwright add vexon --components webmail' to finish it."))
+            << said;
+    }
+}
+
 TEST_F(InstallDebTest, APackageLeftUnfinishedByASuccessfulAptGetFailsTheRun) {
     const auto listing = [](const std::string& status) {
         return "Package: foo\nStatus: " + status +

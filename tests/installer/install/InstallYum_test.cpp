@@ -166,10 +166,11 @@ TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     const std::string versions = SourceSysRPM::kVersionsCommand;
     EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")), query, versions, query,
                                         versions, wrapped(command("perform", " -i 'dep:x86_64'")),
-                                        query, versions, query, versions}),
+                                        query, versions, query, versions, query, versions}),
               runner.commands())
         << "whether an earlier run left a package unfinished, rpm's database before the "
-           "transaction, then whether it left one of the list, or of the product, unfinished";
+           "transaction, then whether it left one of the list, or of the product, unfinished, "
+           "and the database against the list's target";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
 }
@@ -295,6 +296,46 @@ TEST_F(InstallYumTest, APackageOfTheListLeftInTwoVersionsFailsTheRun) {
             << e.message();
         EXPECT_EQ(std::string::npos, e.message().find("other")) << "not of the list";
         EXPECT_EQ(error::STATE_BROKEN, e.e_state);
+    }
+}
+
+// rpm keeps a package whose %post failed and only warns; the transaction
+// ends with exit 0. The run fails naming the package and its scriptlet; a
+// failed scriptlet of a package outside the list is only repeated.
+TEST_F(InstallYumTest, AFailedScriptletOfAListedPackageFailsTheRun) {
+    const struct {
+        const char* warning;
+        const char* named;  ///< what the error names, or null when the run passes
+    } rows[] = {
+        {"warning: %post(foo-2.0-3.x86_64) scriptlet failed, exit status 1",
+         "foo 2.0-3 (%post scriptlet failed, exit status 1)"},
+        {"warning: %posttrans(foo-2.0-3.x86_64) scriptlet failed, exit status 2",
+         "foo 2.0-3 (%posttrans scriptlet failed, exit status 2)"},
+        // A warning without the package's name does not hide the next one.
+        {"warning: %post scriptlet failed, exit status 1\n"
+         "warning: %preun(foo-2.0-3.x86_64) scriptlet failed, exit status 3",
+         "foo 2.0-3 (%preun scriptlet failed, exit status 3)"},
+        {"warning: %post(foo-bar-1.0-1.noarch) scriptlet failed, exit status 1", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& row : rows) {
+        RecordingCommandRunner step;
+        step.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")),
+                    std::string("Running transaction\n") + row.warning + "\nComplete!\n");
+        answerRpmDatabase(step, "foo\t1:2.0-3\tx86_64\tfoo \n");
+        context.runner = &step;
+        configurator.reset();
+        std::unique_ptr<Installer> installer = make();
+        cpkgs_t list{&foo};
+        try {
+            installer->installPackages(list);
+            EXPECT_FALSE(row.named) << row.warning << ": the transaction passed";
+        } catch (const error& e) {
+            ASSERT_TRUE(row.named) << row.warning << "\n" << e.message();
+            EXPECT_NE(std::string::npos, e.message().find(row.named)) << e.message();
+            EXPECT_EQ(error::STATE_BROKEN, e.e_state);
+            EXPECT_FALSE(e.hasMark(error::PACKAGES_UNCHANGED));
+        }
     }
 }
 
@@ -431,6 +472,7 @@ TEST_F(InstallYumTest, ACutRunsPackagesAreInstalledAgainBeforeItIsCompleted) {
                   "vx-base\tnoarch\t1000000\nvx-old\tnoarch\t999999\n"
                   "other\tx86_64\t1000005\nbroken line\n");
     runner.answer(reinstall, "");
+    runner.answer("rpm -V --nodeps --noscripts --nodigest --nosignature 'vx-base' 2>/dev/null", "");
     for (const bool cut : {true, false}) {
         SCOPED_TRACE(cut ? "a cut run's flag" : "no flag");
         if (cut) {

@@ -600,14 +600,23 @@ TEST_F(InstallerSequenceTest, AMissingFolderOfTheFlagFileIsMade) {
     EXPECT_EQ(std::string::npos, log.text().find("installation failure flag file: ")) << log.text();
 }
 
-TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeCountsAsAbsent) {
+// Without its flag and record, a run cut in its package step would leave a
+// job that no later run can know: a run that cannot make them changes no
+// package, and says so, naming the flag's folder.
+TEST_F(InstallerSequenceTest, AFlagFileThatCannotBeMadeChangesNoPackage) {
     writeFile(dir.file("plain"), "a file where the flag's folder should be\n");
     settings.failureFlagFile = dir.file("plain/failure.flag");
-    make().install();
-    EXPECT_EQ((std::vector<std::string>{"download", "fetch", "prep", "packages 1", "post"}),
-              journal);
-    EXPECT_NE(std::string::npos,
-              log.text().find("occured while trying to process installation failure flag file"));
+    try {
+        make().install();
+        ADD_FAILURE() << "the run went on without its flag";
+    } catch (const error& e) {
+        EXPECT_TRUE(e.hasMark(error::PACKAGES_UNCHANGED));
+        EXPECT_NE(std::string::npos, e.report().find("cannot be written in " + dir.file("plain")))
+            << e.report();
+        EXPECT_NE(std::string::npos, e.report().find("No package was changed.")) << e.report();
+    }
+    EXPECT_EQ((std::vector<std::string>{"download", "fetch"}), journal);
+    EXPECT_FALSE(fileops::exists(dir.file("plain/deckwright-installation-job")));
 }
 
 using InstallerPackageSetTest = InstallerTestBase;

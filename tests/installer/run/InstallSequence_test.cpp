@@ -257,6 +257,26 @@ TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
         }
 }
 
+// The flag moved: the run's readers (its cut job files, the check for an
+// interrupted run) and the installer that completes the cut run and removes
+// the flag all find the same file below the root.
+TEST_F(InstallSequenceTest, AMovedFlagIsWhereTheReadersAndTheInstallerLook) {
+    run_.failureFlag = "/srv/state/moved.flag";
+    const std::string moved = context_.root + "/srv/state/moved.flag";
+    EXPECT_EQ(moved, run_.cutJobFiles().flag());
+    EXPECT_EQ(context_.root + "/srv/state/deckwright-installation-job", run_.cutJobFiles().record());
+    writeFile(moved, "");
+    EXPECT_TRUE(driver::interrupted_run_found(run_));
+    runner_.answer("dpkg --configure -a 2>&1", "");
+    runner_.answer(SourceSysDeb::kQueryCommand, "");
+    runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
+    InstallSequence sequence(run_);
+    takeAllSteps(sequence, Order::ONE_RUN);
+    EXPECT_TRUE(said("install_ok")) << "the installer found the cut run\n" << log_.text();
+    EXPECT_FALSE(fileops::exists(moved)) << "and removed its flag";
+    EXPECT_FALSE(fileops::exists(flag())) << "none was made in the usual place";
+}
+
 // Each step needs the ones before: a step out of order, or after a skipped
 // one, is a programming error, also after a second preparation (the
 // wizard's way back), whose installer is new. Each case takes its steps in
