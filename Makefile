@@ -30,10 +30,11 @@ TEST_LOCALES := en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_GB.UTF-8 ar_EG.UTF-8 ar_S
                 cs_CZ.UTF-8 da_DK.UTF-8 ca_ES.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 \
                 he_IL.UTF-8 it_IT.UTF-8 ko_KR.UTF-8 tr_TR.UTF-8 pt_PT.UTF-8
 
-# The fuzz targets (fuzz/CMakeLists.txt) and how long `make fuzz` runs each.
-FUZZ_TARGETS := xml_text package_records dependency_text versions fields package_xml build_file ext_feed \
-                catalogue settings download_bounds http_request cookies resolver_plans backend_protocol
-FUZZ_SECONDS ?= 60
+# The fuzz targets (every fuzz/<target>_fuzz.cpp, so that none is left out)
+# and how long `make fuzz` runs each: long enough to go well beyond the
+# corpus, as a finding may take a minute or more to come.
+FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(sort $(wildcard fuzz/*_fuzz.cpp)))
+FUZZ_SECONDS ?= 120
 # The string pool never frees (by design), so a long run of the targets that
 # intern every name they read grows until libFuzzer's memory limit stops it,
 # with no fault in the code: those run in slices of FUZZ_POOL_SLICE seconds,
@@ -171,9 +172,11 @@ fuzz-build:
 		-DDECKWRIGHT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
-# Each fuzz target for FUZZ_SECONDS. New inputs go to $(FUZZ_DIR)/corpus/,
-# crashing ones to $(FUZZ_DIR)/findings/: copy a finding into
-# fuzz/corpus/<target>/ once it is fixed.
+# Each fuzz target for FUZZ_SECONDS, stopping at the first finding: run it
+# before a change to a parser (or to what writes what a parser reads back)
+# lands; `make test` only replays the corpora. New inputs go to
+# $(FUZZ_DIR)/corpus/, crashing ones to $(FUZZ_DIR)/findings/: copy a finding
+# into fuzz/corpus/<target>/ once it is fixed.
 fuzz: fuzz-build
 	@mkdir -p $(FUZZ_DIR)/findings
 	@for t in $(FUZZ_TARGETS); do \

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 ClientSocket::ClientSocket(int fd, SSL_CTX* tls) : fd_(fd) {
     if (!tls) return;
@@ -74,3 +75,22 @@ long ClientSocket::write(const char* data, std::size_t size) {
 bool ClientSocket::hasPending() const { return ssl_ && SSL_pending(ssl_) > 0; }
 
 void ClientSocket::shutdownOutput() { ::shutdown(fd_, SHUT_WR); }
+
+void ClientSocket::resetOnClose() {
+    const struct linger reset = {1, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
+void ClientSocket::limitSendBuffer(int bytes) {
+    if (bytes > 0) ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
+int clientSendBuffer() {
+    const int wanted = 128 * 1024;
+    FILE* limits = std::fopen("/proc/sys/net/ipv4/tcp_wmem", "re");
+    if (!limits) return wanted;
+    long least = 0, initial = 0, most = 0;
+    const bool read = std::fscanf(limits, "%ld %ld %ld", &least, &initial, &most) == 3;
+    std::fclose(limits);
+    return read && most / 2 < wanted ? static_cast<int>(most / 2) : wanted;
+}

@@ -38,6 +38,15 @@ class ClientSocket {
     /// No more output: a plain socket is shut for writing, so the client
     /// sees the end while what it still sends can be read and dropped.
     void shutdownOutput();
+    /// Makes the close a reset: what the kernel still holds for the client
+    /// is dropped at once instead of being retried for minutes by a socket
+    /// no one owns any more.
+    void resetOnClose();
+    /// Bounds what the kernel holds of the answers for the client to bytes
+    /// (the kernel counts twice that with its own bookkeeping), so that
+    /// what a slow client has not taken waits in the server, whose rate
+    /// check sees it.
+    void limitSendBuffer(int bytes);
 
   private:
     long tlsResult(int result);
@@ -49,3 +58,8 @@ class ClientSocket {
     bool handshakeDone_ = false;
     bool wantWrite_ = false;
 };
+
+/// The send buffer to give each client's socket (ClientSocket::limitSendBuffer):
+/// 128 KiB, or half the system's largest TCP send buffer when that is
+/// smaller, so a connection never holds more than the system would let it.
+int clientSendBuffer();

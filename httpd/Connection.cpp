@@ -42,7 +42,9 @@ Connection::Connection(dwhttpd_ctx* ctx, FileCache* fileCache, int fd, bool tls,
       output_(kOutputSize),
       deadline_(Clock::now() + std::chrono::seconds(ctx->firstByteTimeout < ctx->headerTimeout
                                                         ? ctx->firstByteTimeout
-                                                        : ctx->headerTimeout)) {}
+                                                        : ctx->headerTimeout)) {
+    socket_.limitSendBuffer(ctx->sendBuffer);
+}
 
 Connection::~Connection() {
     if (producer_ && !exchange_.responseDone) producer_->abandon(*this);
@@ -227,6 +229,9 @@ bool Connection::turn(short clientRevents, short /*producerRevents*/) {
     }
     if (phase_ == kLinger) return !clientClosed_;
     if (Clock::now() >= deadline()) {
+        // Too slow with its request or its answer: what the kernel still
+        // holds for it goes with the connection.
+        if (phase_ == kResponse) socket_.resetOnClose();
         end();
         return false;
     }

@@ -125,6 +125,8 @@ struct dwhttpd_ctx {
     /// never idle) cannot hold its connection for ever.
     long minSendRate = 4096;
     long maxPerNetwork = 32;
+    /// The kernel's send buffer of each client socket (clientSendBuffer).
+    int sendBuffer = 0;
 };
 
 /// The error reporter of the server: the message on standard error and,

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "httpd/AccessList.h"
+#include "httpd/ClientSocket.h"
+#include "httpd/DescriptorLimit.h"
 #include "httpd/ListeningPorts.h"
 #include "httpd/OptionSetters.h"
 #include "httpd/ServerContext.h"
@@ -19,10 +21,6 @@
 
 namespace {
 
-/// Accepted descriptors from this number on are refused: the server is too
-/// busy.
-const int kMaxDescriptor = 1024;
-
 Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
     Worker* best = ctx->workers.front().get();
     for (const auto& worker : ctx->workers)
@@ -30,19 +28,25 @@ Worker* leastBusyWorker(dwhttpd_ctx* ctx) {
     return best;
 }
 
-/// A descriptor below the limit for the accepted socket fd: fd itself, or,
-/// on a server that has run out of them, one that the connection waiting
-/// longest for its request gave up. -1 (fd closed) when there is none: every
-/// connection is serving a request.
+/// Idle connections and slow request bodies cannot lock everyone out: the
+/// connection that has waited longest for its request goes. False when none
+/// can: every connection is serving a request, or the server's workers run
+/// on threads of their own, whose connections this thread cannot reach.
+bool closeLongestWaiting(dwhttpd_ctx* ctx) {
+    return !ctx->threaded && ctx->workers.front()->closeLongestWaiting();
+}
+
+/// A descriptor below the clients' ceiling (clientDescriptorCeiling) for the
+/// accepted socket fd: fd itself, or, on a server that has run short of
+/// them, one that the connection waiting longest for its request gave up.
+/// -1 (fd closed) when there is none.
 int descriptorInRange(dwhttpd_ctx* ctx, int fd) {
-    if (fd < kMaxDescriptor) return fd;
-    // Idle connections and slow request bodies cannot lock everyone out:
-    // the one that has waited longest for its request goes. A server with threads of its own cannot
-    // reach theirs.
-    if (!ctx->threaded && ctx->workers.front()->closeLongestWaiting()) {
+    const int ceiling = clientDescriptorCeiling();
+    if (fd < ceiling) return fd;
+    if (closeLongestWaiting(ctx)) {
         const int lower = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         ::close(fd);
-        if (lower >= 0 && lower < kMaxDescriptor) return lower;
+        if (lower >= 0 && lower < ceiling) return lower;
         if (lower >= 0) ::close(lower);
         return -1;
     }
@@ -52,13 +56,22 @@ int descriptorInRange(dwhttpd_ctx* ctx, int fd) {
     return -1;
 }
 
+/// Whether accept() failed for want of a descriptor and one was freed for
+/// the next try.
+bool madeRoomAfter(dwhttpd_ctx* ctx, int error) {
+    return (error == EMFILE || error == ENFILE) && closeLongestWaiting(ctx);
+}
+
 void acceptClients(dwhttpd_ctx* ctx, const Listener& listener) {
     while (true) {
         struct sockaddr_storage peer = {};
         socklen_t length = sizeof peer;
         int fd = ::accept4(listener.fd, reinterpret_cast<sockaddr*>(&peer), &length,
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
+        if (fd < 0) {
+            if (madeRoomAfter(ctx, errno)) continue;
+            return;
+        }
         const std::string network = clientNetworkText(peer);
         if (!ctx->acl.allows(peer)) {
             dwhttpd_report(ctx, kReportLog, nullptr, "%s is not allowed to connect",
@@ -91,6 +104,8 @@ struct dwhttpd_ctx* dwhttpd_init(int argc, char* argv[]) {
         dwhttpd_report(ctx, kReportFatal, nullptr, "%s", problem.c_str());
     }
     readLimits(ctx);
+    raiseDescriptorLimit();
+    ctx->sendBuffer = clientSendBuffer();
     if (ctx->options.has(ServerOptions::kSslCert)) {
         ctx->tls = createTlsContext(ctx->options, &problem);
         if (!ctx->tls) dwhttpd_report(ctx, kReportFatal, nullptr, "%s", problem.c_str());

@@ -16,6 +16,7 @@
 #include "httpd/dwhttpd.h"
 #include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
+#include "web_ui/LoginMark.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageRequests.h"
 #include "web_ui/PasswordChecker.h"
@@ -79,6 +80,15 @@ struct PendingLogin : WaitingRequest {
 
 std::string language_of(const std::string& locale) { return locale.substr(0, locale.find('.')); }
 
+/// Switches the wizard's language to one chosen on the login form: the
+/// language is the page server's and the installer's, so a browser that is
+/// not logged in changes it only while no browser is (a stranger's choice
+/// never reaches the operator's pages; its own login carries its choice).
+/// False when it may not, or the language is not supported.
+bool switch_login_language(const std::string& locale) {
+    return !session_store().anyLoggedIn() && switch_locale(locale);
+}
+
 /// The values of the form that every answer of the login page fills in.
 PageValues form_values(const Session& session, const std::string& login) {
     PageValues values;
@@ -126,9 +136,11 @@ void write_page(dwhttpd_arg* arg, const Session& session, PageValues& values, lo
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
-/// The answer to a login that found no place among the checks.
-void write_busy_page(dwhttpd_arg* arg, const Session& session, PageValues& values) {
-    Log(Log::WARNING) << "Login refused: too many logins are being checked";
+/// The answer to a login that found no place among the checks, or whose
+/// check could not be done: come back.
+void write_busy_page(dwhttpd_arg* arg, const Session& session, PageValues& values,
+                     const char* why = "too many logins are being checked") {
+    Log(Log::WARNING) << std::string("Login refused: ") + why;
     write_page(arg, session, values, busy_seconds, "503 Service Unavailable");
 }
 
@@ -147,6 +159,7 @@ void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
     dwhttpd_printf(arg, "Content-Type: text/html\r\n");
     dwhttpd_printf(arg, "%s", no_framing_header);
     write_session_cookie(arg, *session_store().current());
+    write_login_mark(arg);
     send_refresh_to_summary(arg);
 }
 
@@ -154,11 +167,13 @@ void log_in(dwhttpd_arg* arg, Session& session, const std::string& locale) {
 void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
     Session& session = request_session(arg);
     LoginThrottle& throttle = login_throttle();
-    if (pending.check->turnedAway()) {
-        // Never checked: no failure of the client's, and its turn comes
-        // again.
+    if (pending.check->turnedAway() || pending.check->notChecked()) {
+        // Never checked (turned away, or PAM could not do the check): no
+        // failure of the client's, and its turn comes again.
         throttle.turnedAway(pending.address, pending.standing);
         PageValues values = form_values(session, pending.login);
+        if (pending.check->notChecked())
+            return write_busy_page(arg, session, values, "the password check could not be done");
         return write_busy_page(arg, session, values);
     }
     if (pending.check->accepted()) {
@@ -167,7 +182,7 @@ void answer_login(dwhttpd_arg* arg, const PendingLogin& pending) {
     }
     Log(Log::WARNING) << "Failed login from " + pending.address;
     PageValues values = form_values(session, pending.login);
-    if (pending.language_change && switch_locale(pending.locale))
+    if (pending.language_change && switch_login_language(pending.locale))
         values["language_selector"] = language_selector(true);
     else
         values["login_failed"] = "1";
@@ -216,15 +231,16 @@ void page_login(dwhttpd_arg* arg, Session& session) {
     // language, and is no failed login that would make the address wait.
     const bool attempt = !languageChange || (!login.empty() && !password.empty());
     if (!attempt) {
-        if (switch_locale(locale))
+        if (switch_login_language(locale))
             values["language_selector"] = language_selector(true);
-        else
+        else if (!session_store().anyLoggedIn())
             values["login_failed"] = "1";
         return write_page(arg, session, values);
     }
     LoginThrottle& throttle = login_throttle();
     LoginStanding standing;
-    const long wait = static_cast<long>(throttle.admit(address, login_clock(), &standing));
+    const long wait = static_cast<long>(
+        throttle.admit(address, login_clock(), &standing, carries_login_mark(arg)));
     if (wait > 0) {
         Log(Log::WARNING) << "Login refused: too many failed logins from " + address;
         return write_page(arg, session, values, wait, "429 Too Many Requests");

@@ -11,7 +11,10 @@ struct Session;
 /// PAM, no more often than the throttle allows for the client's network) and
 /// on success logs the session in under a new id and sends the browser to
 /// the summary page. A posted language change shows the form again in the
-/// new language. The password is never written back into a page.
+/// new language, while no browser is logged in (the language is the whole
+/// wizard's; a stranger's choice never reaches a logged-in operator's pages,
+/// and a login carries its own choice). The password is never written back
+/// into a page.
 ///
 /// The password is checked on the password checker's thread: the request
 /// waits (its handler holds the pending login in arg->state and names the

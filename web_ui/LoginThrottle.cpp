@@ -14,13 +14,15 @@ const std::size_t trusted_networks = 16;
 }  // namespace
 
 LoginThrottle::LoginThrottle(int free_failures, std::time_t first_delay, std::time_t max_delay,
-                             std::size_t capacity, int free_attempts, std::time_t attempt_interval)
+                             std::size_t capacity, int free_attempts, std::time_t attempt_interval,
+                             std::time_t turn_lapse)
     : free_failures_(free_failures),
       first_delay_(first_delay),
       max_delay_(max_delay),
       capacity_(capacity),
       free_attempts_(free_attempts),
-      attempt_interval_(attempt_interval) {}
+      attempt_interval_(attempt_interval),
+      turn_lapse_(turn_lapse) {}
 
 std::time_t LoginThrottle::delayAfter(int failures) const {
     if (failures < free_failures_) return 0;
@@ -61,7 +63,7 @@ bool LoginThrottle::trusted(const std::string& network) const {
 
 std::time_t LoginThrottle::waitFor(const std::string& address, std::time_t now) const {
     const Record* record = find(client_network(address));
-    if (!record) return 0;
+    if (!record || record->failures == 0) return 0;
     const std::time_t afterFailures = record->lastFailure + delayAfter(record->failures);
     // A burst of free attempts, then one every interval.
     const std::time_t afterAttempts = record->attemptsPaid - (free_attempts_ - 1) * attempt_interval_;
@@ -74,9 +76,9 @@ bool LoginThrottle::allowed(const std::string& address, std::time_t now) const {
 }
 
 std::time_t LoginThrottle::admit(const std::string& address, std::time_t now,
-                                 LoginStanding* standing) {
+                                 LoginStanding* standing, bool marked) {
     const std::string network = client_network(address);
-    const std::time_t wait = waitFor(address, now);
+    const std::time_t wait = marked ? 0 : waitFor(address, now);
     if (wait > 0) {
         // Told to wait, it has no place in the line; it takes a new turn
         // when it comes back.
@@ -86,8 +88,11 @@ std::time_t LoginThrottle::admit(const std::string& address, std::time_t now,
     }
     Record& record = touch(network);
     record.attemptsPaid = std::max(record.attemptsPaid, now) + attempt_interval_;
+    // A turn is kept only by a network that keeps waiting for it.
+    if (record.turn != 0 && now - record.lastAttempt > turn_lapse_) record.turn = 0;
+    record.lastAttempt = now;
     if (record.turn == 0) record.turn = ++lastTurn_;
-    standing->trusted = trusted(network);
+    standing->trusted = marked || trusted(network);
     standing->failures = record.failures;
     standing->turn = record.turn;
     return 0;

@@ -132,6 +132,19 @@ const Page pages[] = {
     {"/get_disabled_product_icon", page_disabled_product_icon, PageAccess::LOGGED_IN},
 };
 
+/// An asset that the login page does not show, behind the login guard like
+/// a page: found by the request's address.
+void page_guarded_asset(dwhttpd_arg* arg) {
+    const char* uri = dwhttpd_get_env(arg, "REQUEST_URI");
+    std::string address = uri ? uri : "";
+    address = address.substr(0, address.find('?'));
+    const std::string prefix = "/installer";
+    if (address.compare(0, prefix.size(), prefix) == 0) address.erase(0, prefix.size());
+    const WebAsset* asset = find_web_asset(address);
+    if (!asset) throw error::internal() << "No asset at " << address;
+    send_asset(arg, *asset);
+}
+
 /// The handler of every page: the page registered with the request's
 /// address, behind the guard when it asks for a login, and unable to bring
 /// the page server down.
@@ -156,14 +169,14 @@ std::vector<Route> routes() {
     for (const Page& page : pages)
         for (const char* prefix : prefixes)
             all.push_back({prefix + std::string(page.path), &page, nullptr, page.access});
-    // Open to anyone: the images, style sheet and scripts that the login page
-    // shows before anyone has logged in.
+    // Open to anyone: the images, style sheet and script that the login page
+    // shows before anyone has logged in; the others ask for a login.
     std::size_t count = 0;
     const WebAsset* assets = web_assets(&count);
     for (std::size_t i = 0; i < count; ++i)
         for (const char* prefix : prefixes)
             all.push_back({prefix + std::string(assets[i].address), nullptr, &assets[i],
-                           PageAccess::OPEN});
+                           login_page_asset(assets[i]) ? PageAccess::OPEN : PageAccess::LOGGED_IN});
     return all;
 }
 
@@ -260,9 +273,12 @@ void register_pages(dwhttpd_ctx* ctx, PageServerState& server) {
         if (route.page)
             dwhttpd_register_uri(ctx, route.path.c_str(), serve_page,
                                  &server.registration(route.page->page, route.access));
-        else
+        else if (route.access == PageAccess::OPEN)
             dwhttpd_register_uri(ctx, route.path.c_str(), send_web_asset,
                                  const_cast<WebAsset*>(route.asset));
+        else
+            dwhttpd_register_uri(ctx, route.path.c_str(), serve_page,
+                                 &server.registration(page_guarded_asset, route.access));
     }
 }
 

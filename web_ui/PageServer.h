@@ -64,8 +64,8 @@ std::vector<PageRoute> page_routes();
 /// Registers the pages and assets of the web wizard, each under its address
 /// and under the same address below "/installer", the pages with their
 /// registration with server (which must outlive the context). The server
-/// runs the login guard (guard_request) before every page; only the assets
-/// are open.
+/// runs the login guard (guard_request) before every page and every asset
+/// but those the login page shows (login_page_asset), which alone are open.
 void register_pages(dwhttpd_ctx* ctx, PageServerState& server);
 
 /// The page server's body in its own process: makes the server's state

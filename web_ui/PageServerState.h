@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "web_ui/LoginMark.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageBackend.h"
 #include "web_ui/ProductIconPage.h"
@@ -64,6 +65,9 @@ class PageServerState {
 
     SessionStore& sessions() { return sessions_; }
     LoginThrottle& throttle() { return throttle_; }
+    /// The key of the marks of browsers that logged in during this server's
+    /// life.
+    const LoginMark& loginMark() const { return login_mark_; }
     /// The time of the login throttle.
     std::time_t now() const;
     /// The checker of the page server's own account, made at the first login.
@@ -76,6 +80,7 @@ class PageServerState {
   private:
     SessionStore sessions_;
     LoginThrottle throttle_;
+    LoginMark login_mark_;
     Clock clock_;
     std::deque<PageRegistration> registrations_;
     std::unique_ptr<PasswordChecker> checker_;

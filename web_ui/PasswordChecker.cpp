@@ -27,7 +27,12 @@ bool PasswordCheck::done() const {
 
 bool PasswordCheck::accepted() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return done_ && accepted_;
+    return done_ && verdict_ == PasswordVerdict::ACCEPTED;
+}
+
+bool PasswordCheck::notChecked() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_ && !turned_away_ && verdict_ == PasswordVerdict::NOT_CHECKED;
 }
 
 bool PasswordCheck::turnedAway() const {
@@ -35,11 +40,11 @@ bool PasswordCheck::turnedAway() const {
     return turned_away_;
 }
 
-void PasswordCheck::finish(bool accepted) {
+void PasswordCheck::finish(PasswordVerdict verdict) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
-        accepted_ = accepted;
+        verdict_ = verdict;
     }
     signal();
 }
@@ -61,10 +66,11 @@ void PasswordCheck::signal() {
 
 /// A queued check; its password is wiped when it goes.
 struct PasswordChecker::Job {
-    Job(const std::string& network_text, const LoginStanding& network_standing,
+    Job(const ClientBlocks& client_blocks, const LoginStanding& network_standing,
         const std::string& login_text,
         const std::string& password_text, std::shared_ptr<PasswordCheck> handle)
-        : network(network_text),
+        : blocks(client_blocks),
+          network(blocks[2]),
           standing(network_standing),
           login(login_text),
           password(password_text),
@@ -73,6 +79,7 @@ struct PasswordChecker::Job {
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
+    const ClientBlocks blocks;
     const std::string network;
     const LoginStanding standing;
     const std::string login;
@@ -98,16 +105,36 @@ std::shared_ptr<PasswordCheck> PasswordChecker::submit(const std::string& addres
                                                        const std::string& login,
                                                        const std::string& password) {
     auto check = std::make_shared<PasswordCheck>();
-    const std::string network = client_network(address);
+    std::unique_ptr<Job> job(new Job(client_blocks(address), standing, login, password, check));
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (holds(network)) return nullptr;
-        if (jobs_.size() + running_ >= capacity_) makeRoomFor(standing);
+        if (holds(job->network)) return nullptr;
+        if (jobs_.size() + running_ >= capacity_) makeRoomFor(*job);
         if (stop_ || jobs_.size() + running_ >= capacity_) return nullptr;
-        jobs_.emplace_back(new Job(network, standing, login, password, check));
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
     return check;
+}
+
+std::array<int, 3> PasswordChecker::crowding(const ClientBlocks& blocks,
+                                             const Job* newcomer) const {
+    std::array<int, 3> counts = {0, 0, 0};
+    auto count = [&](const Job& job) {
+        for (std::size_t level = 0; level < counts.size(); ++level)
+            if (job.blocks[level] == blocks[level]) ++counts[level];
+    };
+    for (const auto& job : jobs_) count(*job);
+    if (newcomer) count(*newcomer);
+    return counts;
+}
+
+bool PasswordChecker::servedBefore(const Job& a, const Job& b, const Job* newcomer) const {
+    if (a.standing.trusted != b.standing.trusted) return a.standing.trusted;
+    const std::array<int, 3> crowdA = crowding(a.blocks, newcomer);
+    const std::array<int, 3> crowdB = crowding(b.blocks, newcomer);
+    if (crowdA != crowdB) return crowdA < crowdB;
+    return comes_before(a.standing, b.standing);
 }
 
 bool PasswordChecker::holds(const std::string& network) const {
@@ -117,19 +144,19 @@ bool PasswordChecker::holds(const std::string& network) const {
     return false;
 }
 
-void PasswordChecker::makeRoomFor(const LoginStanding& standing) {
-    auto worst = jobs_.end();
+void PasswordChecker::makeRoomFor(const Job& newcomer) {
+    auto last = jobs_.end();
     for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
-        if (worst == jobs_.end() || !comes_before((*at)->standing, (*worst)->standing)) worst = at;
-    if (worst == jobs_.end() || !comes_before(standing, (*worst)->standing)) return;
-    (*worst)->check->turnAway();
-    jobs_.erase(worst);
+        if (last == jobs_.end() || !servedBefore(**at, **last, &newcomer)) last = at;
+    if (last == jobs_.end() || !servedBefore(newcomer, **last, &newcomer)) return;
+    (*last)->check->turnAway();
+    jobs_.erase(last);
 }
 
 std::unique_ptr<PasswordChecker::Job> PasswordChecker::takeNext() {
     auto best = jobs_.begin();
     for (auto at = jobs_.begin(); at != jobs_.end(); ++at)
-        if (comes_before((*at)->standing, (*best)->standing)) best = at;
+        if (servedBefore(**at, **best, nullptr)) best = at;
     std::unique_ptr<Job> job = std::move(*best);
     jobs_.erase(best);
     return job;
@@ -144,14 +171,14 @@ void PasswordChecker::run() {
         ++running_;
         runningNetwork_ = job->network;
         lock.unlock();
-        const bool accepted = check_(job->login, job->password);
+        const PasswordVerdict verdict = check_(job->login, job->password);
         // The network's place is free before its page hears the verdict: a
         // login posted right after a refused one is checked, not turned away.
         lock.lock();
         --running_;
         runningNetwork_.clear();
         lock.unlock();
-        job->check->finish(accepted);
+        job->check->finish(verdict);
         job.reset();
         lock.lock();
     }
@@ -159,13 +186,13 @@ void PasswordChecker::run() {
 
 namespace {
 
-bool check_own_account(const std::string& login, const std::string& password) {
+PasswordVerdict check_own_account(const std::string& login, const std::string& password) {
     try {
-        return !login.empty() && is_current_user(login.c_str()) &&
-               checkPassword(login.c_str(), password.c_str());
+        return verdict_of(!login.empty() && is_current_user(login.c_str()) &&
+                          checkPassword(login.c_str(), password.c_str()));
     } catch (const error& failure) {
         Log(Log::ERROR) << failure.message();
-        return false;
+        return PasswordVerdict::NOT_CHECKED;
     }
 }
 

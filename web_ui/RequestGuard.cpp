@@ -9,6 +9,7 @@
 
 #include "common/base/Log.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/LoginMark.h"
 #include "web_ui/LoginPage.h"
 #include "web_ui/LoginThrottle.h"
 #include "web_ui/PageRequests.h"
@@ -68,10 +69,12 @@ void write_session_cookie(dwhttpd_arg* arg, const Session& session) {
                    is_https_request(arg) ? "; Secure" : "");
 }
 
-void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location) {
+void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location,
+                          bool marked) {
     dwhttpd_printf(arg, "HTTP/1.1 303 See Other\r\n");
     dwhttpd_printf(arg, "Location: %s\r\n", location.c_str());
     write_session_cookie(arg, session);
+    if (marked) write_login_mark(arg);
     dwhttpd_printf(arg, "\r\n");
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
@@ -93,7 +96,8 @@ bool acceptSecret(Session& session, const char* query, dwhttpd_arg* arg) {
     // cannot log in with it.
     web_secret().clear();
     session_store().loginSession(session);
-    redirect_with_cookie(arg, *session_store().current(), location);
+    const bool marked = true;
+    redirect_with_cookie(arg, *session_store().current(), location, marked);
     return true;
 }
 

@@ -47,8 +47,9 @@ std::string getCsrfToken();
 bool checkCsrfToken(dwhttpd_arg* arg);
 /// A 303 to location (the installer's current page, asked for before
 /// anything changed, as the page may run again until its answer is there)
-/// that sets the session's cookie.
-void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location);
+/// that sets the session's cookie, and a login mark (LoginMark) when marked.
+void redirect_with_cookie(dwhttpd_arg* arg, const Session& session, const std::string& location,
+                          bool marked = false);
 /// The "Set-Cookie" line of the session (HttpOnly, SameSite=Strict, Secure
 /// over HTTPS).
 void write_session_cookie(dwhttpd_arg* arg, const Session& session);

@@ -249,6 +249,12 @@ void SessionStore::evictSession() {
     sessions_.erase(oldest);
 }
 
+bool SessionStore::anyLoggedIn() const {
+    for (const auto& kept : sessions_)
+        if (kept.second.logged_in && before(now(), kept.second.expires)) return true;
+    return false;
+}
+
 const Session* SessionStore::find(const std::string& id) const {
     const auto found = sessions_.find(id);
     return found == sessions_.end() ? nullptr : &found->second;

@@ -87,6 +87,9 @@ class SessionStore {
     /// when all are logged in.
     void evictSession();
 
+    /// Whether a browser is logged in now (its login has not lapsed).
+    bool anyLoggedIn() const;
+
     Session* current() const { return current_; }
     std::size_t size() const { return sessions_.size(); }
     const Session* find(const std::string& id) const;

@@ -22,6 +22,16 @@ struct WebAsset {
 /// Every asset, in the order of registration.
 const WebAsset* web_assets(std::size_t* count);
 
+/// Whether the asset is one the login page shows (its style sheet, script
+/// and images): only those are open to a browser that has not logged in.
+bool login_page_asset(const WebAsset& asset);
+
+/// The asset at address (without the "/installer" prefix and the query),
+/// or null.
+const WebAsset* find_web_asset(const std::string& address);
+
 /// The handler of an asset, registered with its WebAsset as the data:
 /// answers its bytes with their type and length.
 void send_web_asset(dwhttpd_arg* arg);
+/// Answers the asset's bytes with their type and length.
+void send_asset(dwhttpd_arg* arg, const WebAsset& asset);

@@ -46,6 +46,31 @@ std::string pam_failure(pam_handle_t* handle, const std::string& service, int re
     return service + ": " + std::to_string(result) + " - " + pam_strerror(handle, result);
 }
 
+/// Whether a PAM result refuses the user or the password. Any other failure
+/// (a system, resource, service or module error) says nothing about them:
+/// the check could not be done.
+bool refuses(int result) {
+    switch (result) {
+        case PAM_AUTH_ERR:
+        case PAM_USER_UNKNOWN:
+        case PAM_MAXTRIES:
+        case PAM_CRED_INSUFFICIENT:
+        case PAM_PERM_DENIED:
+        case PAM_ACCT_EXPIRED:
+        case PAM_NEW_AUTHTOK_REQD:
+        case PAM_AUTHTOK_EXPIRED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+error check_not_done(pam_handle_t* handle, const std::string& service, int result) {
+    return error::system(error::REPEAT_MAY_HELP, error::STATE_STABLE, error::SUPPORT_MAYBE)
+           << "the password check could not be done, facility=" +
+                  pam_failure(handle, service, result);
+}
+
 /// PAM's delay after a failed check, not waited for: the checks run one
 /// after another, so every wrong password would hold up every login behind
 /// it. The login throttle makes the address that failed wait instead.
@@ -135,6 +160,7 @@ bool checkPassword(const char* user, const char* password) {
             << "unable to set up PAM facility " << pam_failure(handle, service, guard.status);
     guard.status = pam_authenticate(handle, 0);
     if (guard.status != PAM_SUCCESS) {
+        if (!refuses(guard.status)) throw check_not_done(handle, service, guard.status);
         Log(Log::INFO) << "DEBUG: pam_authenticate failed. facility=" +
                               pam_failure(handle, service, guard.status);
         return false;
@@ -142,6 +168,7 @@ bool checkPassword(const char* user, const char* password) {
     // A right password does not admit an account that is locked or expired.
     guard.status = pam_acct_mgmt(handle, 0);
     if (guard.status != PAM_SUCCESS) {
+        if (!refuses(guard.status)) throw check_not_done(handle, service, guard.status);
         Log(Log::INFO) << "DEBUG: pam_acct_mgmt refused the account. facility=" +
                               pam_failure(handle, service, guard.status);
         return false;

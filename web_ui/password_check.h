@@ -20,8 +20,10 @@ std::string pam_service(const std::string& pam_dir = "/etc/pam.d");
 
 /// Whether PAM authenticates user with password and then admits the account
 /// (an expired or locked account is refused although its password is
-/// right). Throws error (system) when no PAM transaction can be started. The
-/// password never reaches the log.
+/// right). Throws error (system) when no PAM transaction can be started, and
+/// when PAM answers neither a verdict nor a refusal of the user (a system,
+/// resource, service or module error): the check could not be done, which
+/// says nothing about the password. The password never reaches the log.
 bool checkPassword(const char* user, const char* password);
 
 /// The PAM conversation: answers password prompts with the password in

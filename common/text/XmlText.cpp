@@ -78,3 +78,41 @@ TiXmlElement* add_xml_text_child(TiXmlNode& parent, const char* name, const std:
     child->InsertEndChild(TiXmlText(xml_safe_text(text)));
     return child;
 }
+
+namespace {
+
+bool safe_name(const std::string& name) { return !name.empty() && xml_safe_text(name) == name; }
+
+void make_attributes_safe(TiXmlElement& element) {
+    for (TiXmlAttribute* attribute = element.FirstAttribute(); attribute;) {
+        TiXmlAttribute* next = attribute->Next();
+        const std::string name = attribute->Name();
+        if (safe_name(name))
+            attribute->SetValue(xml_safe_text(attribute->ValueStr()));
+        else
+            element.RemoveAttribute(name.c_str());
+        attribute = next;
+    }
+}
+
+}  // namespace
+
+void make_xml_safe(TiXmlElement& element) {
+    make_attributes_safe(element);
+    for (TiXmlNode* child = element.FirstChild(); child;) {
+        TiXmlNode* next = child->NextSibling();
+        if (TiXmlElement* inner = child->ToElement()) {
+            if (safe_name(inner->ValueStr()))
+                make_xml_safe(*inner);
+            else
+                element.RemoveChild(child);
+        } else if (TiXmlText* text = child->ToText()) {
+            // A CDATA section is printed as text, escaped.
+            text->SetCDATA(false);
+            text->SetValue(xml_safe_text(text->ValueStr()));
+        } else {
+            element.RemoveChild(child);
+        }
+        child = next;
+    }
+}

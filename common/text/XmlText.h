@@ -20,5 +20,12 @@ void set_xml_attribute(TiXmlElement& element, const char* name, const std::strin
 /// answers it.
 TiXmlElement* add_xml_text_child(TiXmlNode& parent, const char* name, const std::string& text);
 
+/// Makes an element copied from a document of outside (and all below it) fit
+/// to print: every attribute value and text in the safe form, and whatever
+/// could still break the printed document dropped (elements and attributes
+/// whose names are not well-formed UTF-8, which a document declared in
+/// another encoding may hold, comments and other markup).
+void make_xml_safe(TiXmlElement& element);
+
 /// Appends an empty element named name and answers it.
 TiXmlElement* add_xml_child(TiXmlNode& parent, const char* name);

@@ -185,6 +185,7 @@ bool BackendProtocol::parsePreferences(Preferences& prefs, TagCursor preferences
         setStatus("bad_values");
         // The submitted values go back to the page, except a password.
         TiXmlElement* copy = answerRoot()->InsertEndChild(*element)->ToElement();
+        make_xml_safe(*copy);
         if (TiXmlElement* auth = TagCursor(copy).child("proxy").child("auth").node)
             if (auth->Attribute("password")) auth->SetAttribute("password", kPasswordPlaceholder);
         return false;

@@ -1,7 +1,9 @@
 // Slow and greedy clients: time-outs, the cap per address and bounded
 // memory, against raw sockets on loopback.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/ProcessStatus.h"
 #include "tests/support/TempDir.h"
 
@@ -141,6 +144,28 @@ TEST(SlowClientsTest, AThousandIdleConnectionsLockNoOneOut) {
     }
     EXPECT_EQ(refused, 0) << "times a client was locked out among 40 rounds of idle connections";
     EXPECT_TRUE(servedWithinASecond(server.port(), "127.0.2.2"));
+}
+
+// A server started with the usual soft limit of 1,024 open files raises it
+// towards the hard limit (as far as a server needs), so that idle clients do
+// not run it out of descriptors long before its memory.
+TEST(SlowClientsTest, AServerRaisesTheLimitOfOpenFilesTowardsTheHardLimit) {
+    const std::string seen = runInChild([] {
+        struct rlimit files;
+        if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return std::string("no limit");
+        if (files.rlim_max <= 1024) return std::string("hard limit too low");
+        files.rlim_cur = 1024;
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return std::string("cannot lower");
+        TempDir dir;
+        TestServer server(dir.path(), {{"root", dir.path()}});
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        return std::to_string(files.rlim_cur) + " of " + std::to_string(files.rlim_max);
+    });
+    struct rlimit files;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_max <= 1024) GTEST_SKIP() << "the hard limit of open files is 1,024";
+    const rlim_t raised = std::min<rlim_t>(files.rlim_max, 4096);
+    EXPECT_EQ(seen, std::to_string(raised) + " of " + std::to_string(files.rlim_max));
 }
 
 /// A short page that says its length, so that its connection is kept.

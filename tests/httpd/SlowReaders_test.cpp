@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -275,6 +276,66 @@ TEST(SlowReadersTest, AnAnswerEarnsTimeAsItsClientTakesItButCannotBuyItInAdvance
     EXPECT_LT(secondsSince(burst), kWindow + 4.0) << "a burst bought time in advance";
     EXPECT_TRUE(client.closedByServer());
     EXPECT_LT(client.pending().size(), kLarge);
+}
+
+/// The bytes waiting in the kernel to be sent on the server's side of each
+/// TCP connection to the IPv4 loopback port `port`, orphaned ones included
+/// (from /proc/net/tcp of the test's namespace).
+std::vector<long> unsentOnPort(int port) {
+    std::vector<long> unsent;
+    FILE* table = std::fopen("/proc/net/tcp", "re");
+    if (!table) return unsent;
+    char line[512];
+    while (std::fgets(line, sizeof line, table)) {
+        unsigned localPort = 0, state = 0;
+        unsigned long sendQueue = 0;
+        if (std::sscanf(line, " %*u: %*8x:%x %*8x:%*x %x %lx:%*x", &localPort, &state,
+                        &sendQueue) == 3 &&
+            static_cast<int>(localPort) == port && state != 0x0a /* listening */)
+            unsent.push_back(static_cast<long>(sendQueue));
+    }
+    std::fclose(table);
+    return unsent;
+}
+
+// A client that asks for a large file and takes none of it, with the kernel's
+// usual buffers: the server's side holds no more than a few hundred KiB of
+// the answer in the kernel, where the rate check cannot see it, and when the
+// client is closed for its slowness the connection is reset, so that no
+// orphaned socket keeps the rest of the answer for the kernel to retry.
+TEST(SlowReadersTest, ASlowReaderHoldsLittleOfTheKernelsMemoryAndIsReset) {
+    if (!inRerun()) return expectRerunPasses({"--net"});
+    ASSERT_EQ(0, std::system("ip link set lo up"));
+    TempDir dir;
+    dir.write("huge.bin", std::string(8 << 20, 'h'));
+    TestServer server(dir.path(), {{"root", dir.path()},
+                                   {"idle_timeout", "1"},
+                                   {"min_send_rate", "65536"}});
+    RawClient client(server.port(), "127.0.0.1", std::string(), 4096);
+    ASSERT_TRUE(client.send("GET /huge.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
+    ASSERT_TRUE(waitForConnections(server, 1));
+    long most = 0;
+    const Clock::time_point start = Clock::now();
+    // Until the server has ended the connection (bounded only so that a
+    // server that keeps it cannot hang the test).
+    while (server.connections() > 0 && secondsSince(start) < 30) {
+        for (long unsent : unsentOnPort(server.port())) most = std::max(most, unsent);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(server.connections(), 0);
+    std::printf("at most %ld bytes waited in the kernel\n", most);
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 512 * 1024) << "bytes waiting in the kernel for a slow reader";
+    long left = 0;
+    for (long unsent : unsentOnPort(server.port())) left += unsent;
+    EXPECT_EQ(left, 0) << "bytes the kernel still holds for a closed slow reader";
+    // The client sees the reset once it has read what came before it.
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::recv(client.fd(), buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+    }
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(errno, ECONNRESET) << std::strerror(errno);
 }
 
 /// The length of an answer that a page writes in pieces.

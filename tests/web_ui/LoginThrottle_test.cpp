@@ -125,16 +125,21 @@ LoginStanding attempt(LoginThrottle& throttle, const std::string& address, std::
     return standing;
 }
 
-// Every attempt counts, whatever becomes of it: a burst of five at once,
-// then one a second. A network refused again and again for want of a place
-// (none of it a failure) waits like one that failed; another network does
-// not wait with it, and an attempt told to wait counts nothing.
-TEST(LoginThrottle, AttemptsAreLimitedWhateverBecomesOfThem) {
+// Every attempt of a network that has failed counts, whatever becomes of
+// it: a burst of five at once, then one a second, so that such a network
+// cannot keep its place by posting again and again; another network does
+// not wait with it, and an attempt told to wait counts nothing. A network
+// without failures (refused again and again for want of a place, none of
+// it a failure) is never told to wait, however often it posts.
+TEST(LoginThrottle, TheAttemptsOfANetworkThatFailedAreLimited) {
     LoginThrottle throttle;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(attempt(throttle, "192.0.2.8", kStart + i / 4).turn, 0u) << i;
+    throttle.failed("2001:db8:0:1::5", kStart);
     for (int i = 0; i < 5; ++i)
         EXPECT_NE(attempt(throttle, "2001:db8:0:1::" + std::to_string(i + 1), kStart).turn, 0u)
             << i;
-    EXPECT_EQ(throttle.failures("2001:db8:0:1::9"), 0);
+    EXPECT_EQ(throttle.failures("2001:db8:0:1::9"), 1);
     const struct {
         std::time_t at;
         std::time_t wait;  ///< 0: admitted
@@ -153,6 +158,25 @@ TEST(LoginThrottle, AttemptsAreLimitedWhateverBecomesOfThem) {
     EXPECT_EQ(throttle.waitFor("2001:db8:0:1::1", kStart + 30), 1);
     EXPECT_EQ(throttle.waitFor("2001:db8:0:2::1", kStart + 30), 0);
     EXPECT_EQ(throttle.waitFor("192.0.2.7", kStart + 30), 0);
+    // A browser marked by an earlier login does not wait for its network.
+    LoginStanding standing;
+    EXPECT_EQ(throttle.admit("2001:db8:0:1::1", kStart + 30, &standing, true), 0);
+    EXPECT_TRUE(standing.trusted);
+}
+
+// A turn is worth something only while its network waits for it: one that
+// comes back within the lapse keeps its turn, one that comes back later
+// takes a new one after everyone's, so turns taken long ago cannot be
+// banked and spent against a newcomer.
+TEST(LoginThrottle, ATurnLapsesWhenItsNetworkStopsWaiting) {
+    LoginThrottle throttle;
+    const LoginStanding first = attempt(throttle, "192.0.2.1", kStart);
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 3).turn, first.turn);
+    EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 6).turn, first.turn);
+    const LoginStanding newcomer = attempt(throttle, "192.0.2.2", kStart + 6);
+    EXPECT_GT(newcomer.turn, first.turn);
+    const LoginStanding lapsed = attempt(throttle, "192.0.2.1", kStart + 10);
+    EXPECT_GT(lapsed.turn, newcomer.turn);
 }
 
 // A network takes its turn at its first attempt after its last check and
@@ -187,14 +211,15 @@ TEST(LoginThrottle, ANetworkKeepsItsTurnUntilItIsCheckedOrMustWait) {
     EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 2).turn, first.turn);
     EXPECT_EQ(throttle.failures("2001:db8:0:1::1"), 1);
 
-    // Told to wait (its attempts used up): the turn is gone, nothing else
-    // counted, and the wait is as long as before.
+    // Told to wait (a failure, then its attempts used up): the turn is
+    // gone, nothing else counted, and the wait is as long as before.
+    throttle.failed("192.0.2.1", kStart + 2);
     for (int i = 0; i < 3; ++i) attempt(throttle, "192.0.2.1", kStart + 2);
     const std::time_t wait = throttle.waitFor("192.0.2.1", kStart + 2);
     ASSERT_GT(wait, 0);
     EXPECT_EQ(attempt(throttle, "192.0.2.1", kStart + 2).turn, 0u);
     EXPECT_EQ(throttle.waitFor("192.0.2.1", kStart + 2), wait);
-    EXPECT_EQ(throttle.failures("192.0.2.1"), 0);
+    EXPECT_EQ(throttle.failures("192.0.2.1"), 1);
     const LoginStanding later = attempt(throttle, "192.0.2.1", kStart + 2 + wait);
     EXPECT_GT(later.turn, again.turn);
     EXPECT_EQ(attempt(throttle, "2001:db8:0:1::1", kStart + 3).turn, again.turn);

@@ -129,10 +129,17 @@ TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
     EXPECT_EQ(statusOf(get("/?secret=letmein")), 200);
 }
 
+// Every asset under both addresses, to a logged-in browser; one that the
+// login page does not show is not even a stranger's (the login form comes
+// instead).
 TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
     std::size_t count = 0;
     const WebAsset* assets = web_assets(&count);
     EXPECT_EQ(count, 49u);
+    EXPECT_NE(get("/installer/js/gui.js").find("name=\"password\""), std::string::npos);
+    const std::string response = get("/?secret=letmein");
+    const std::size_t at = response.find("Set-Cookie: ") + 12;
+    const std::string cookie = "Cookie: " + response.substr(at, response.find(';', at) - at) + "\r\n";
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& bytes = assets[i].bytes();
         EXPECT_FALSE(bytes.empty()) << assets[i].address;
@@ -141,9 +148,10 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
                                  "\r\nContent-Length: " +
                                  std::to_string(bytes.size()) + "\r\n\r\n";
         for (const std::string& prefix : {std::string(), std::string("/installer")})
-            EXPECT_EQ(get(prefix + assets[i].address), head + bytes) << prefix << assets[i].address;
+            EXPECT_EQ(get(prefix + assets[i].address, cookie), head + bytes)
+                << prefix << assets[i].address;
     }
-    const std::string prototype = get("/installer/js/prototype.js?3.72.0");
+    const std::string prototype = get("/installer/js/prototype.js?3.72.0", cookie);
     EXPECT_NE(prototype.find("Prototype JavaScript framework, version 1.7"), std::string::npos);
     EXPECT_EQ(statusOf(get("/images/not-an-asset.png")), 404);
 }
@@ -152,11 +160,11 @@ TEST_F(PageServerTest, EveryAssetUnderBothAddressesWithItsTypeAndLength) {
 /// sheet and scripts that the login page itself shows, under both addresses.
 std::set<std::string> open_addresses() {
     std::set<std::string> open;
-    std::size_t count = 0;
-    const WebAsset* assets = web_assets(&count);
-    for (std::size_t i = 0; i < count; ++i)
+    for (const char* address : {"/css/style.css", "/js/prototype.js", "/images/company_logo.png",
+                                "/images/header_main_bg.png", "/images/header_login_bg.png",
+                                "/images/error.png", "/images/att_small.png"})
         for (const std::string& prefix : {std::string(), std::string("/installer")})
-            open.insert(prefix + assets[i].address);
+            open.insert(prefix + address);
     return open;
 }
 

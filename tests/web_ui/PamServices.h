@@ -85,6 +85,13 @@ class PamServices {
         dir_.write("common-auth",
                    "auth required pam_exec.so quiet " + script + "\n" + services.str());
     }
+    /// Makes every check end in a system error of PAM before the password
+    /// is looked at, as a module that cannot open its files does.
+    void failChecks() {
+        std::ostringstream services;
+        services << std::ifstream(dir_.file("common-auth")).rdbuf();
+        dir_.write("common-auth", "auth requisite pam_exec.so quiet /bin/false\n" + services.str());
+    }
     /// In the rerun: holds checks again after releaseChecks().
     static void holdAgain() {
         const std::string script = std::string(std::getenv(wrapped_variable)) + "/hold-check";

@@ -43,7 +43,7 @@ TEST(PasswordChecker, OneCheckOfEachNetworkAtATime) {
     PasswordChecker checker([&](const std::string&, const std::string& password) {
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [&] { return go; });
-        return password == "right";
+        return verdict_of(password == "right");
     });
     const auto running = checker.submit("192.0.2.1", LoginStanding(), "root", "wrong");
     ASSERT_TRUE(running);

@@ -122,7 +122,7 @@ class HeldCheck {
             started_.push_back(login);
             changed_.notify_all();
             changed_.wait(lock, [this] { return !held_; });
-            return password == "right";
+            return verdict_of(password == "right");
         };
     }
     void release() {
@@ -182,9 +182,10 @@ LoginStanding trusted(int failures, std::uint64_t turn) {
     return made;
 }
 
-// The waiting checks are served by the standing of their networks, not by
-// arrival: a network that logged in during the run first, then the fewest
-// failed logins, then the earliest turn.
+// Among networks of one block, the waiting checks are served by the
+// standing of their networks, not by arrival: a network that logged in
+// during the run first, then the fewest failed logins, then the earliest
+// turn.
 TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
     HeldCheck held;
     PasswordChecker checker(held.check(), 8);
@@ -195,10 +196,10 @@ TEST(PasswordChecker, TheNetworkInBestStandingIsCheckedFirst) {
         LoginStanding standing;
         const char* login;
     } arrivals[] = {
-        {"2001:db8:0:1::7", standing(3, 2), "three failures"},
+        {"192.0.2.6", standing(3, 2), "three failures"},
         {"192.0.2.2", standing(1, 9), "one failure, later turn"},
         {"192.0.2.3", standing(0, 12), "no failure, later turn"},
-        {"2001:db8:0:2::7", standing(1, 5), "one failure, earlier turn"},
+        {"192.0.2.7", standing(1, 5), "one failure, earlier turn"},
         {"192.0.2.4", trusted(2, 20), "logged in before"},
         {"192.0.2.5", standing(0, 11), "no failure, earlier turn"},
     };
@@ -242,10 +243,10 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
         {"192.0.2.4", standing(2, 22), false, nullptr},  // no better than the waiting ones
         {"192.0.2.5", standing(3, 2), false, nullptr},   // an early turn, more failures
         {"192.0.2.1", standing(0, 3), false, nullptr},   // the running check's own network
-        {"2001:db8::1", standing(2, 5), true, "192.0.2.3"},  // the latest turn goes
-        {"2001:db8:0:0:1::2", standing(0, 6), false, nullptr},  // its network waits
-        {"192.0.2.6", standing(0, 30), true, "192.0.2.2"},      // fewer failures
-        {"192.0.2.3", standing(0, 7), true, "2001:db8::1"},  // turned away, and back
+        {"192.0.2.10", standing(2, 5), true, "192.0.2.3"},  // the latest turn goes
+        {"192.0.2.10", standing(0, 6), false, nullptr},     // its network waits
+        {"192.0.2.6", standing(0, 30), true, "192.0.2.2"},  // fewer failures
+        {"192.0.2.3", standing(0, 7), true, "192.0.2.10"},  // turned away, and back
         {"192.0.2.8", standing(0, 32), false, nullptr},  // all waiting ones stand better
         {"192.0.2.9", trusted(5, 40), true, "192.0.2.6"},
         {"192.0.2.4", standing(0, 8), false, nullptr},  // refused before, no better now
@@ -280,9 +281,54 @@ TEST(PasswordChecker, AFullQueueMakesRoomForANetworkInBetterStanding) {
     EXPECT_EQ(held.started(), (std::vector<std::string>{"running", "192.0.2.9", "192.0.2.3"}));
 }
 
+// The checks are shared among blocks of addresses before networks: a full
+// queue of checks of one /48 (any number of /64s) makes room for a newcomer
+// from another block, in a worse standing though it is, and the newcomer is
+// checked next; inside the /48, a /56 with fewer checks waiting goes before
+// the crowded one, and an IPv4 /24 likewise inside its /16.
+TEST(PasswordChecker, TheChecksAreSharedAmongBlocksBeforeNetworks) {
+    HeldCheck held;
+    PasswordChecker checker(held.check(), 8);
+    const auto running = checker.submit("2001:db8:0:1::1", standing(0, 1), "running", "wrong");
+    ASSERT_TRUE(held.waitUntilStarted("running"));
+    std::vector<std::shared_ptr<PasswordCheck>> checks;
+    for (int i = 0; i < 7; ++i) {
+        const std::string address = "2001:db8:0:" + std::to_string(10 + i) + "::1";
+        checks.push_back(checker.submit(address, standing(0, 2 + i), address, "wrong"));
+        ASSERT_TRUE(checks.back()) << address;
+    }
+    // Full: another /64 of the same /48 finds no place.
+    EXPECT_EQ(checker.submit("2001:db8:0:20::1", standing(0, 10), "same block", "wrong"), nullptr);
+    const struct {
+        const char* address;
+        const char* login;
+    } newcomers[] = {
+        {"192.0.2.1", "another block"},
+        {"2001:db8:0:100::1", "another /56"},
+        {"192.0.3.1", "another /24"},
+    };
+    for (const auto& newcomer : newcomers) {
+        checks.push_back(checker.submit(newcomer.address, standing(2, 50), newcomer.login, "x"));
+        EXPECT_TRUE(checks.back()) << newcomer.login;
+    }
+    int turnedAway = 0;
+    for (const auto& check : checks)
+        if (check && check->turnedAway()) ++turnedAway;
+    EXPECT_EQ(turnedAway, 3);
+    held.release();
+    for (const auto& check : checks)
+        if (check) ASSERT_TRUE(becomes_readable(check->fd(), 10000));
+    const std::vector<std::string> started = held.started();
+    ASSERT_GE(started.size(), 4u);
+    // The blocks with the fewest checks waiting first: the IPv4 /24s, one
+    // each in their /16, and the other /56 before the crowded one.
+    EXPECT_EQ(std::vector<std::string>(started.begin() + 1, started.begin() + 4),
+              (std::vector<std::string>{"another block", "another /24", "another /56"}));
+}
+
 TEST(PasswordChecker, EveryCheckThatEndedFreesItsPlace) {
     PasswordChecker checker([](const std::string&, const std::string& password) {
-        return password == "right";
+        return verdict_of(password == "right");
     }, 2);
     for (int i = 0; i < 12; ++i) {
         const std::string password = i % 3 ? "wrong" : "right";
@@ -305,7 +351,7 @@ TEST(PasswordChecker, AFinishedCheckLeavesNoCopyOfThePasswordInFreedMemory) {
         freed_memory::Watch watch(password);
         {
             PasswordChecker checker([](const std::string&, const std::string& given) {
-                return given.size() > 3;
+                return verdict_of(given.size() > 3);
             }, 2);
             const std::shared_ptr<PasswordCheck> check =
                 checker.submit("192.0.2.1", LoginStanding(), "root", password);

@@ -1,12 +1,15 @@
 #include "web_ui/RequestGuard.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <boost/filesystem.hpp>
@@ -45,9 +48,15 @@ const char page_text[] = "the page itself";
 
 /// A browser of the tests: keeps the session cookie it was given.
 struct Browser {
+    explicit Browser(std::string session_cookie = std::string(),
+                     std::string from = "127.0.0.1")
+        : cookie(std::move(session_cookie)), address(std::move(from)) {}
     std::string cookie;
     /// The loopback address the browser sends from.
-    std::string address = "127.0.0.1";
+    std::string address;
+    /// The mark of an earlier login that the server gave it ("name=value"),
+    /// sent with every request beside the session's cookie.
+    std::string mark;
 };
 
 class RequestGuardTest : public ::testing::Test {
@@ -110,7 +119,9 @@ class RequestGuardTest : public ::testing::Test {
                         const std::string& body = std::string(),
                         const std::string& headers = std::string()) {
         std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
-        if (!browser.cookie.empty()) text += "Cookie: " + browser.cookie + "\r\n";
+        std::string cookies = browser.cookie;
+        if (!browser.mark.empty()) cookies += (cookies.empty() ? "" : "; ") + browser.mark;
+        if (!cookies.empty()) text += "Cookie: " + cookies + "\r\n";
         if (method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         const std::string response = browser.address.find(':') == std::string::npos
                                          ? exchangeOverIpv4(browser.address, text + "\r\n" + body)
@@ -120,6 +131,9 @@ class RequestGuardTest : public ::testing::Test {
         const std::size_t at = response.find(mark);
         if (at != std::string::npos)
             browser.cookie = response.substr(at + 12, response.find(';', at) - at - 12);
+        const std::size_t marked = response.find("Set-Cookie: loginMark=");
+        if (marked != std::string::npos)
+            browser.mark = response.substr(marked + 12, response.find(';', marked) - marked - 12);
         return response;
     }
 
@@ -322,6 +336,41 @@ TEST_F(RequestGuardTest, ALanguageChangesOnlyByAPostWithTheTokenOrWithTheSecretL
     Messages::setLocale("en_US");
 }
 
+// A language chosen on the login form is the whole wizard's: a stranger's
+// choice, while the operator is logged in, changes neither the page
+// server's language nor the installer's; before anyone logged in, it does.
+TEST_F(RequestGuardTest, AStrangersLanguageChoiceLeavesALoggedInOperatorAlone) {
+    Messages::setLocale("en_US");
+    backend_.answers["set_locale"] = answerText("ok");
+    auto chooseGerman = [this](Browser& browser) {
+        const std::string token = tokenOf(request(browser, "GET", "/page"));
+        return request(browser, "POST", "/page",
+                       "login_locale=de_DE&login=root&password=&csrf_token=" + token);
+    };
+    auto asked = [this] {
+        int count = 0;
+        for (const std::string& sent : backend_.requests)
+            count += StandInBackend::commandOf(sent) == "set_locale";
+        return count;
+    };
+    Browser operator_browser;
+    logInWithSecret(operator_browser);
+    Browser stranger{std::string(), "127.0.0.2"};
+    const std::string page = chooseGerman(stranger);
+    EXPECT_TRUE(isLoginPage(page)) << page;
+    EXPECT_EQ(page.find("class=\"msg-error\""), std::string::npos);
+    EXPECT_EQ(Messages().getLocale().substr(0, 5), "en_US");
+    EXPECT_EQ(asked(), 0);
+    EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page")));
+    // With no one logged in, the login form's choice is the wizard's.
+    state_ = freshState();
+    Browser first{std::string(), "127.0.0.3"};
+    EXPECT_TRUE(isLoginPage(chooseGerman(first)));
+    EXPECT_EQ(Messages().getLocale().substr(0, 5), "de_DE");
+    EXPECT_EQ(asked(), 1);
+    Messages::setLocale("en_US");
+}
+
 TEST_F(RequestGuardTest, AFormSentInPiecesIsCheckedOnceWhole) {
     Browser browser;
     logInWithSecret(browser);
@@ -412,6 +461,7 @@ TEST_F(PasswordLoginTest, RefusedLogins) {
             browser, "POST", "/page",
             "login_locale=en_US&login=" + row.login + "&password=" + row.password + tokenField);
         EXPECT_TRUE(isLoginPage(answer)) << row.what << "\n" << answer;
+        EXPECT_TRUE(browser.mark.empty()) << row.what << ": a refused login earned a mark";
         EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page"))) << row.what;
         if (row.shown) {
             EXPECT_NE(answer.find(row.shown), std::string::npos) << row.what << "\n" << answer;
@@ -535,7 +585,9 @@ TEST_F(PasswordLoginTest, EveryLoginInARowIsChecked) {
     }
 }
 
-// PAM that cannot start (no service configured at all) refuses the login.
+// PAM that cannot start (no service configured at all) lets no one in; it
+// has not refused the password, so the browser is told to come back and
+// nothing counts against its address.
 TEST_F(PasswordLoginTest, NoLoginWhenPamCannotStart) {
     if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
     ASSERT_EQ(::mkdir(root_.file("no-services").c_str(), 0755), 0);
@@ -544,7 +596,9 @@ TEST_F(PasswordLoginTest, NoLoginWhenPamCannotStart) {
         << std::strerror(errno);
     Browser browser;
     const std::string refused = logIn(browser, "right+horse");
-    EXPECT_TRUE(isLoginPage(refused)) << refused;
+    EXPECT_EQ(statusOf(refused), 503) << refused;
+    EXPECT_NE(refused.find("name=\"password\""), std::string::npos) << refused;
+    EXPECT_EQ(state_->throttle().failures(browser.address), 0);
     EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
 }
 
@@ -574,6 +628,28 @@ TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
     Browser browser;
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
+}
+
+// PAM that cannot do the check (a module's system error) has not refused the
+// password: the browser is told to come back, and nothing counts against its
+// address, however often it tries.
+TEST_F(PasswordLoginTest, APamErrorIsNoWrongPassword) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.failChecks();
+        return services.rerun();
+    }
+    PamServices::enter();
+    Browser browser;
+    for (int i = 0; i < 4; ++i) {
+        const std::string answer = logIn(browser, "right+horse");
+        EXPECT_EQ(statusOf(answer), 503) << i << "\n" << answer;
+        EXPECT_NE(answer.find("\r\nRetry-After: "), std::string::npos) << i << "\n" << answer;
+        EXPECT_EQ(answer.find(Messages().get("web_bad_login")), std::string::npos) << answer;
+        EXPECT_EQ(state_->throttle().failures(browser.address), 0) << i;
+    }
+    EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
+    EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
 }
 
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {
@@ -738,10 +814,12 @@ std::vector<std::string> addresses(const std::string& prefix, int first, int cou
 // IPv6 /64 are one network: they share one place in the queue of checks and
 // one count of failures. A flood of IPv4 addresses that have failed before
 // may fill the queue, but a network that has not failed takes the place of
-// a waiting check of one that has. One of fresh addresses that came first
-// fills it with checks whose turns come before the operator's: the operator
-// is told to come back, and that counts against no one, so it gets in once
-// the flood's checks are done.
+// a waiting check of one that has. One of fresh addresses of the operator's
+// own /24 that came first fills it with checks whose turns come before the
+// operator's: the operator is told to come back, and that counts against no
+// one, so it gets in once the flood's checks are done. From another /24 the
+// operator takes the place of one of theirs: the checks are shared among
+// blocks of addresses first.
 TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
     if (!wrapped()) {
         PamServices services("root:right horse:common-auth\n");
@@ -762,7 +840,9 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
         {"many IPv4 addresses", addresses("127.0.0.", 2, 12), true, "127.0.1.1", true},
         {"IPv4 addresses, the operator in IPv6", addresses("127.0.0.", 2, 12), true,
          "2001:db8:0:2::1", true},
-        {"fresh IPv4 addresses", addresses("127.0.0.", 2, 12), false, "127.0.1.1", false},
+        {"fresh IPv4 addresses", addresses("127.0.0.", 2, 12), false, "127.0.0.100", false},
+        {"fresh IPv4 addresses of another /24", addresses("127.0.0.", 2, 12), false, "127.0.1.1",
+         true},
     };
     for (const auto& row : rows) {
         state_ = freshState();
@@ -835,17 +915,28 @@ int most503sInARow(const std::vector<int>& statuses) {
     return most;
 }
 
-// Wrong passwords posted in a loop by twenty clients at once, each check
+/// A /64 of the flood's IPv6 /48 (2001:db8::/48): 2001:db8:0:<n>::1.
+std::string floodNetwork(int n) {
+    char address[64];
+    std::snprintf(address, sizeof address, "2001:db8:0:%x::1", n);
+    return address;
+}
+
+// Wrong passwords posted in a loop by many clients at once, each check
 // taking a fifth of a second, while the operator posts the right password
-// every half second from a network of its own: whatever the networks of the
-// flood (one /64, many /64s, many IPv4 addresses, a network never seen
-// before for every post), the operator is logged in within a few tries and
-// is never told to come back more than twice in a row. A flood that keeps
-// the queue of checks full from networks that have not failed yet (or never
-// come back) does not keep out a network that was refused before them, and
-// one that posts again and again when refused must wait. The memory that
-// the page server (and the clients) hold stays within the bound of the
-// flood of bodies.
+// every half second (or every two seconds) from a block of addresses of its
+// own: whatever the networks of the flood (one /64, many /64s, many IPv4
+// addresses, a network never seen before for every post, three hundred /64s
+// that were each refused once before the operator came and then come back
+// again and again), the operator is logged in within a few tries, is
+// never told to come back more than twice in a row and never to wait (429).
+// The checks are shared among blocks of addresses before networks, so no
+// number of networks in the flood's block wins their block more than its
+// part, and a turn that a network took lapses when it does not wait for it.
+// A browser that logged in before (from elsewhere) carries a mark that puts
+// it first, even from inside the flood's own block: it is logged in at once.
+// The memory that the page server (and the clients) hold stays within the
+// bound of the flood of bodies.
 TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwice) {
     if (!wrapped()) {
         PamServices services("root:right horse:common-auth\n");
@@ -853,37 +944,63 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
         return services.rerun(true);
     }
     PamServices::enter();
-    const int flooders = 20;
     std::atomic<int> fresh{0};
+    const int banked = 15;  // networks of each of the 20 clients of the banked turns
     const struct {
         const char* what;
+        int flooders;
         /// The address of the flood's n-th post of the client.
         std::function<std::string(int client, int n)> from;
+        /// Posts of each client before the operator comes (beyond the first
+        /// one that finds the queue of checks full).
+        int before;
+        /// How often the operator posts the right password.
+        int interval_ms;
+        /// The operator logged in once before the flood, from another
+        /// address, and posts from inside the flood's block.
+        bool marked;
+        std::string operator_address;
     } rows[] = {
-        {"20 addresses of one IPv6 /64",
-         [](int client, int) { return "2001:db8:0:1::" + std::to_string(client + 1); }},
-        {"20 IPv6 /64s",
-         [](int client, int) { return "2001:db8:0:" + std::to_string(100 + client) + "::1"; }},
-        {"20 IPv4 addresses",
-         [](int client, int) { return "127.0.0." + std::to_string(2 + client); }},
-        {"a network never seen before for every post",
-         [&fresh](int, int) {
-             const int n = fresh++;
-             char address[64];
-             std::snprintf(address, sizeof address, "2001:db8:0:%x::1", 0x1000 + n % 0xe000);
-             return std::string(address);
-         }},
+        {"20 addresses of one IPv6 /64", 20,
+         [](int client, int) { return "2001:db8:0:1::" + std::to_string(client + 1); }, 0, 500,
+         false, "127.0.1.1"},
+        {"20 IPv6 /64s", 20, [](int client, int) { return floodNetwork(0x100 + client); }, 0, 500,
+         false, "127.0.1.1"},
+        {"20 IPv4 addresses", 20,
+         [](int client, int) { return "127.0.0." + std::to_string(2 + client); }, 0, 500, false,
+         "127.0.1.1"},
+        {"a network never seen before for every post", 20,
+         [&fresh](int, int) { return floodNetwork(0x1000 + fresh++ % 0xe000); }, 0, 500, false,
+         "127.0.1.1"},
+        {"300 /64s each refused once, then coming back", 20,
+         [](int client, int n) { return floodNetwork(0x2000 + client * banked + n % banked); },
+         banked, 500, false, "127.0.1.1"},
+        {"100 /64s looping, the operator every two seconds", 100,
+         [](int client, int) { return floodNetwork(0x100 + client); }, 0, 2000, false,
+         "127.0.1.1"},
+        {"20 /64s, the operator marked by an earlier login and in their /48", 20,
+         [](int client, int) { return floodNetwork(0x100 + client); }, 0, 500, true,
+         floodNetwork(0xffff)},
     };
     const long before = heapInUseKib();
     long most = before;
     for (const auto& row : rows) {
+        const auto rowStart = std::chrono::steady_clock::now();
         const bool testClock = false;
         state_ = freshState(testClock);
+        Browser operator_browser{std::string(), row.operator_address};
+        if (row.marked) {
+            Browser earlier;
+            ASSERT_EQ(statusOf(logIn(earlier, "right+horse")), 200) << row.what;
+            ASSERT_FALSE(earlier.mark.empty()) << row.what;
+            operator_browser.mark = earlier.mark;
+        }
         std::atomic<bool> over{false};
+        std::atomic<int> ready{0};
         std::map<int, int> floodStatuses;
         std::mutex floodMutex;
         std::vector<std::thread> flood;
-        for (int client = 0; client < flooders; ++client)
+        for (int client = 0; client < row.flooders; ++client)
             flood.emplace_back([&, client] {
                 Browser browser{std::string(), row.from(client, 0)};
                 const std::string token = tokenOf(request(browser, "GET", "/page"));
@@ -892,21 +1009,26 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
                     const int status = statusOf(request(
                         browser, "POST", "/page",
                         "login_locale=en_US&login=root&password=wrong&csrf_token=" + token));
+                    if (n == row.before + 1) ++ready;
                     std::lock_guard<std::mutex> lock(floodMutex);
                     ++floodStatuses[status];
                 }
             });
-        // The flood fills the queue of checks first.
+        // The flood fills the queue of checks first, and has made its posts
+        // before the operator comes.
         EXPECT_TRUE(becomesTrue([&] {
             std::lock_guard<std::mutex> lock(floodMutex);
             return floodStatuses[503] > 0 || floodStatuses[429] > 0;
         })) << row.what;
-        Browser operator_browser{std::string(), "127.0.1.1"};
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+        while (row.before > 0 && ready < row.flooders && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(row.before == 0 || ready == row.flooders) << row.what;
         std::vector<int> statuses;
         auto next = std::chrono::steady_clock::now();
         while (statuses.size() < 16 && (statuses.empty() || statuses.back() != 200)) {
             std::this_thread::sleep_until(next);
-            next += std::chrono::milliseconds(500);
+            next += std::chrono::milliseconds(row.interval_ms);
             statuses.push_back(statusOf(logIn(operator_browser, "right+horse")));
             most = std::max(most, heapInUseKib());
         }
@@ -917,9 +1039,12 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
         seen += "; the flood's answers:";
         for (const auto& counted : floodStatuses)
             seen += " " + std::to_string(counted.second) + " of " + std::to_string(counted.first);
-        std::printf("%s: %s\n", row.what, seen.c_str());
+        std::printf("%s: %s (%ld ms)\n", row.what, seen.c_str(),
+                    static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - rowStart)
+                                          .count()));
         EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
-        EXPECT_LE(statuses.size(), 4u) << row.what << ": " << seen;
+        EXPECT_LE(statuses.size(), row.marked ? 1u : 4u) << row.what << ": " << seen;
         EXPECT_LE(most503sInARow(statuses), 2) << row.what << ": " << seen;
         EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 0) << row.what << ": " << seen;
         EXPECT_TRUE(isPage(request(operator_browser, "GET", "/page"))) << row.what;
@@ -927,6 +1052,125 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
     std::printf("the heap in use grew by %ld KiB at most during the floods\n", most - before);
     // The bound of the flood of bodies (PageServerFlood).
     EXPECT_LT(most - before, 24 * 1024) << "KiB during the floods";
+}
+
+/// Idle connections to a port, held by a process of their own (so that
+/// they use none of this process's descriptors): count of them from 127.0.3.x
+/// addresses, ten from each, every one with a request head begun and never
+/// ended. The process is forked at once, so that it keeps the limit of open
+/// files this one has before the test lowers it, and opens the connections
+/// when told; everything it needs is made before the fork, so that it only
+/// makes system calls.
+class IdleConnections {
+  public:
+    IdleConnections(int port, int count) {
+        for (int i = 0; i < count; ++i) {
+            sockaddr_in from = {}, to = {};
+            from.sin_family = to.sin_family = AF_INET;
+            from.sin_addr.s_addr =
+                htonl(0x7f000000u | (3u << 8) | static_cast<unsigned>(1 + i / 10));
+            to.sin_port = htons(static_cast<uint16_t>(port));
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            pairs_.push_back({from, to});
+        }
+        int ready[2], hold[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            holdConnections(ready[1], hold[0]);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        ready_ = ready[0];
+        hold_ = hold[1];
+    }
+    ~IdleConnections() {
+        ::close(hold_);
+        ::close(ready_);
+        int status;
+        ::waitpid(pid_, &status, 0);
+    }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+    /// Opens the connections; whether every one was made and sent its
+    /// head's start.
+    bool open() {
+        char opened = 0;
+        return ::write(hold_, "o", 1) == 1 && ::read(ready_, &opened, 1) == 1 && opened == 1;
+    }
+
+  private:
+    /// The forked process: opens the connections when told, says so and
+    /// holds them until the test closes its end of the pipe.
+    [[noreturn]] void holdConnections(int ready, int hold) {
+        struct rlimit files;
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        char go;
+        if (::read(hold, &go, 1) != 1) ::_exit(0);
+        static const char head[] = "GET /page HTTP/1.1\r\nHost: x\r\n";
+        char opened = 1;
+        for (const auto& pair : pairs_) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0 ||
+                ::bind(fd, reinterpret_cast<const sockaddr*>(&pair.first), sizeof pair.first) !=
+                    0 ||
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&pair.second),
+                          sizeof pair.second) != 0 ||
+                ::send(fd, head, sizeof head - 1, MSG_NOSIGNAL) !=
+                    static_cast<ssize_t>(sizeof head - 1))
+                opened = 0;
+        }
+        if (::write(ready, &opened, 1) != 1) ::_exit(1);
+        while (::read(hold, &go, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+
+    std::vector<std::pair<sockaddr_in, sockaddr_in>> pairs_;
+    pid_t pid_ = -1;
+    int ready_ = -1;
+    int hold_ = -1;
+};
+
+// A server whose process may open no more than 1,024 files, and more idle
+// connections than that from a hundred and ten addresses (each within its
+// cap): the operator's login is answered within a second, its password
+// checked by PAM, which opens files of its own.
+TEST_F(PasswordLoginTest, ALoginIsAnsweredAtOnceWhenIdleConnectionsReachTheLimitOfOpenFiles) {
+    if (!wrapped()) return PamServices("root:right horse:common-auth\n").rerun();
+    PamServices::enter();
+    const rlim_t limit = 1024;
+    const struct rlimit files = {limit, limit};
+    IdleConnections idle(server_.port(), 1100);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0) << std::strerror(errno);
+    EXPECT_TRUE(idle.open());
+    // The fastest of three logins, each from a browser of its own, so that
+    // a busy machine cannot fail the test.
+    long fastest = -1;
+    for (int i = 0; i < 3; ++i) {
+        Browser browser{std::string(), "127.0.4." + std::to_string(1 + i)};
+        const std::string token = tokenOf(request(browser, "GET", "/page"));
+        const auto start = std::chrono::steady_clock::now();
+        RawClient client(server_.port(), "127.0.0.1", browser.address);
+        const std::string body =
+            "login_locale=en_US&login=root&password=right+horse&csrf_token=" + token;
+        ASSERT_TRUE(client.send("POST /page HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " +
+                                browser.cookie + "\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body));
+        const std::string accepted = client.readResponse();
+        const long took = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
+        EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
+        fastest = fastest < 0 ? took : std::min(fastest, took);
+    }
+    std::printf("the fastest login was answered after %ld ms\n", fastest);
+    EXPECT_LT(fastest, 1000) << "ms for a login";
 }
 
 /// The event descriptors this process has open: one for each password check
