@@ -283,6 +283,31 @@ class WebInstallInBrowser : public ::testing::Test {
         return page;
     }
 
+    /// A new browser session while the earlier one is still logged in: a
+    /// stranger's choice on the login page's list of languages leaves the
+    /// wizard's language alone, so the page keeps its direction; the operator
+    /// logs in through PAM and chooses the language among the preferences.
+    /// Answers the summary. Screenshots are named tag-<1..4>-<what>.
+    BrowserPage logInBesideALoggedInBrowserIn(const Language& language, const std::string& tag) {
+        browser_.forgetCookies();
+        BrowserPage page = browser_.open(url("/"), tag + "-1-login");
+        expectClean(page);
+        const std::string direction = browser_.script("return document.documentElement.dir");
+        page = browser_.click(
+            std::string("select[name=login_locale] option[value=") + language.locale + "]",
+            tag + "-2-login-" + language.tag);
+        expectClean(page);
+        EXPECT_EQ(browser_.script("return document.documentElement.dir"), direction)
+            << "a stranger's language choice reached the logged-in operator's wizard";
+        EXPECT_EQ(browser_.script("return document.querySelectorAll('.msg-error').length"), "0");
+        browser_.type("#login", "root");
+        browser_.type("#password", kRootPassword);
+        page = browser_.click("#submit_user", tag + "-3-after-login");
+        expectClean(page);
+        waitForTheSummary(tag + "-4-summary");
+        return chooseInPreferences(language, tag + "-5");
+    }
+
     /// The operator chooses the language among the preferences and saves
     /// them; answers the summary. Screenshots are named tag-<1..2>-<what>.
     BrowserPage chooseInPreferences(const Language& language, const std::string& tag) {
@@ -582,9 +607,10 @@ TEST_F(WebInstallInBrowser, InGermanTheWebServerIsSwitchedThroughComponentsAndEx
 
 TEST_F(WebInstallInBrowser, InArabicAComponentIsRemovedRightToLeft) {
     ASSERT_TRUE(has(installed(), "vx-mail-webmail")) << "the installation in English comes first";
-    // A new browser: the login page's list of languages turns it Arabic,
-    // then the operator logs in through PAM.
-    BrowserPage page = logInThroughPamIn(kArabic, "ar");
+    // A new browser while the earlier one is still logged in: the login
+    // page's list of languages does not turn the operator's wizard Arabic;
+    // after the login through PAM the preferences do.
+    BrowserPage page = logInBesideALoggedInBrowserIn(kArabic, "ar");
 
     page = browser_.click("a[href*='add_components.html']");
     expectClean(page);
