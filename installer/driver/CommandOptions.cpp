@@ -260,6 +260,9 @@ void addCommandGroup(const Command& command, Options& o, std::uint64_t level,
         case NO_GROUP:
             return;
     }
+    // A change with XML output otherwise runs in the background.
+    if (command.group != LIST && command.group != STOP)
+        group.add("no-daemon", boundSwitch(&o.noDaemon), "usage_opt_no_daemon");
     group.addTo(all);
 }
 
@@ -359,8 +362,6 @@ void addGeneralGroup(Options& o, std::uint64_t level, po::options_description& a
                   RunSwitches::xml_output = on;
               }),
               "usage_opt_xml");
-    // A change with XML output otherwise runs in the background.
-    group.add("no-daemon", boundSwitch(&o.noDaemon), "usage_opt_no_daemon");
     group.add("debug", boundSwitch(&o.debug), "usage_opt_debug");
     group.add("truncate-log", boundSwitch(&o.truncateLog), "usage_opt_truncate_log");
     group.add("separate-logs", boundSwitch(&o.separateLogs), "usage_opt_separate_log");
