@@ -182,7 +182,9 @@ void Progress::interruption_point() {
     held_stop_announced.store(false);
     const bool kept = outcome_kept_count.load() > 0;
     interruption_kept.store(kept);
-    const std::string left = stop_leaves();
+    // A run that has begun no change (OutcomeKept) has nothing to tell of
+    // what the stop left: an earlier installation's line does not apply.
+    const std::string left = kept ? std::string() : stop_leaves();
     if (!kept) fail(interrupted_text(left));
     throw Interrupted(stop_signal.load(), left);
 }

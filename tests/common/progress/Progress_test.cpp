@@ -144,6 +144,17 @@ TEST_F(ProgressTest, AnInterruptionCarriesWhatTheStopLeft) {
         Progress::fail_interrupted();
         EXPECT_EQ(said, std::string(ProgressShm().block()->error)) << "again at the run's end";
     }
+    // A stop of pages that began no change (a wizard after its installation)
+    // tells nothing of what an earlier installation left.
+    Progress::set_stop_leaves("The changes were applied.");
+    const Progress::OutcomeKept kept;
+    Progress::request_stop(SIGINT);
+    try {
+        Progress::interruption_point();
+        ADD_FAILURE() << "no interruption";
+    } catch (const Progress::Interrupted& interrupted) {
+        EXPECT_EQ("", interrupted.left);
+    }
 }
 
 // Once the run keeps the last change's outcome, nothing it does writes the
