@@ -445,7 +445,7 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Formatează ieșirea ca XML. În acest mod, codul de ieșire este întotdeauna zero și toate "
         "erorile sunt raportate în cadrul XML";
     messages["usage_opt_no_daemon"] =
-        "Cu --xml, execută o modificare în prim-plan și raportează rezultatul. Fără această opțiune, o modificare cu --xml rulează în fundal după ce documentul ei spune că a început; urmăriți-o cu 'deckwright --query-status --xml'";
+        "Cu --xml, execută o modificare în prim-plan și raportează rezultatul. Fără această opțiune, o modificare cu --xml rulează în fundal după ce documentul ei spune că a început; urmăriți-o cu „deckwright --query-status --xml”";
     messages["usage_opt_debug"] = "Maximizează nivelul de detaliu al fișierului jurnal";
     messages["usage_opt_truncate_log"] =
         "Golește fișierul jurnal la fiecare pornire a Vexon Installer";

@@ -105,12 +105,6 @@ WebServerProcess::PageServer WebBackend::pageServerWithAccess() {
 
 void WebBackend::restartEndedPageServer() {
     if (!server_ || !server_->ended()) return;
-    // Ctrl-C reaches the page server too, as the whole terminal's group: a
-    // stop that ends the wizard does not start the pages again only to
-    // stop them. One held by the package step does, for the browser to
-    // follow the installation to its end.
-    if (Progress::was_interrupted() || (Progress::stop_requested() && Progress::stop_allowed_now()))
-        return;
     try {
         server_->start();
     } catch (const error& e) {

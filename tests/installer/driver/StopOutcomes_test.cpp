@@ -356,26 +356,6 @@ TEST_F(StopOutcomes, AnXmlChangeInTheForegroundReportsItsOutcome) {
     root_.reset();
 }
 
-// Ctrl-C in the terminal of a foreground web wizard reaches its page server
-// too: the wizard ends without starting the pages again, so their address
-// is announced once.
-TEST_F(StopOutcomes, CtrlCEndsAForegroundWebWizardWithoutRestartingItsPages) {
-    root_.reset(new sandbox::ThrowawayRoot(*kept));
-    const std::string announced = "Web interface is now started.";
-    TmuxSession console(root_->commandLine("cd / && env HOME=/root TERM=xterm WEB_SECRET=" +
-                                           std::string(kSecret) + " " +
-                                           std::string(DECKWRIGHT_PROGRAM) +
-                                           " --web-interface --disable-browser --no-daemon "
-                                           "--target /root/vexon --source " +
-                                           site->catalogueUrl()),
-                        120, 40);
-    console.waitFor(announced);
-    console.keys("C-c");
-    const std::string screen = console.waitFor("[exited");
-    EXPECT_EQ(screen.find(announced), screen.rfind(announced)) << screen;
-    root_.reset();
-}
-
 // Each signal's way through the program is the same in every front end:
 // SIGTERM has its rows on the command line.
 TEST_F(StopOutcomes, OnTheCommandLine) {
