@@ -396,6 +396,8 @@ void fill_console_messages_ar(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "تنسيق المخرجات بصيغة XML. في هذا الوضع يكون رمز الخروج صفرًا دائمًا ويتم الإبلاغ عن جميع "
         "الأخطاء ضمن XML";
+    messages["usage_opt_no_daemon"] =
+        "مع --xml، يُشغَّل التغيير في الواجهة ويُبلَّغ عن نتيجته. وبدونه يعمل التغيير مع --xml في الخلفية بعد أن تذكر وثيقته أنه بدأ، فتابعه باستخدام 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "زيادة تفاصيل ملف السجل إلى الحد الأقصى";
     messages["usage_opt_truncate_log"] = "مسح ملف السجل عند كل بدء تشغيل لمثبت Vexon";
     messages["usage_opt_separate_log"] = "استخدام ملف سجل جديد عند كل بدء تشغيل لمثبت Vexon";
@@ -471,6 +473,8 @@ void fill_console_messages_ar(MessageMap& messages) {
         "طُلب الإيقاف: تنتهي خطوة الحزم وإجراءات ما بعد التثبيت أولاً";
     messages["stop_was_held"] =
         "طُلب إيقاف أثناء خطوة الحزم وتم تأجيله حتى انتهاء إجراءات ما بعد التثبيت.";
+    messages["stop_after_changes"] =
+        "تم تطبيق التغييرات، ونُفّذ الإيقاف بعد اكتمالها.";
     messages["error_sys_stable"] = "لم يتم تثبيت جميع الحزم.";
     messages["error_sys_unsure"] =
         "تحذير! لم يتم تثبيت جميع الحزم.\n"

@@ -433,6 +433,8 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Donar la sortida en format XML. En aquest mode el codi de sortida sempre és zero i tots "
         "els errors s'indiquen dins de l'XML";
+    messages["usage_opt_no_daemon"] =
+        "Amb --xml, executa un canvi en primer pla i informa del seu resultat. Sense aquesta opció, un canvi amb --xml s'executa en segon pla un cop el seu document diu que ha començat; seguiu-lo amb 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maximitzar el detall de l'arxiu de registre";
     messages["usage_opt_truncate_log"] =
         "Buidar l'arxiu de registre a cada inici de Vexon Installer";
@@ -524,6 +526,8 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
         "S'ha demanat aturar: primer acaben el pas dels paquets i les accions posteriors a la instal·lació";
     messages["stop_was_held"] =
         "S'ha demanat una aturada durant el pas dels paquets i s'ha retingut fins que han acabat les accions posteriors a la instal·lació.";
+    messages["stop_after_changes"] =
+        "S'han aplicat els canvis; l'aturada ha tingut efecte després d'aplicar-los.";
     messages["error_sys_stable"] = "No s'han instal·lat tots els paquets.";
     messages["error_sys_unsure"] =
         "Important! No s'han instal·lat tots els paquets.\n"

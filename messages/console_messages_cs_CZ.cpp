@@ -428,6 +428,8 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formátovat výstup jako XML. V\u00a0tomto režimu je návratový kód vždy nula a "
         "všechny chyby se hlásí jako součást XML";
+    messages["usage_opt_no_daemon"] =
+        "S --xml provede změnu na popředí a ohlásí její výsledek. Bez této volby běží změna s --xml na pozadí, jakmile její dokument oznámí, že začala; sledujte ji pomocí 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Nastavit nejvyšší podrobnost souboru protokolu";
     messages["usage_opt_truncate_log"] =
         "Vymazat soubor protokolu při každém spuštění programu Vexon Installer";
@@ -510,6 +512,8 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Bylo požádáno o zastavení: nejprve se dokončí krok balíčků a akce po instalaci";
     messages["stop_was_held"] =
         "Během kroku balíčků bylo požádáno o zastavení; bylo odloženo, dokud neskončily akce po instalaci.";
+    messages["stop_after_changes"] =
+        "Změny byly provedeny; zastavení se uplatnilo až po nich.";
     messages["error_sys_stable"] = "Nebyly nainstalovány všechny balíčky.";
     messages["error_sys_unsure"] =
         "Varování! Nebyly nainstalovány všechny balíčky.\n"

@@ -426,6 +426,8 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formater output som XML. I denne tilstand er afslutningskoden altid nul, og "
         "alle fejl rapporteres som en del af XML-outputtet";
+    messages["usage_opt_no_daemon"] =
+        "Med --xml køres en ændring i forgrunden, og dens resultat rapporteres. Uden den køres en ændring med --xml i baggrunden, når dens dokument siger, at den er startet; følg den med 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maksimer logfilens detaljeringsgrad";
     messages["usage_opt_truncate_log"] = "Ryd logfilen ved hver start af Vexon Installer";
     messages["usage_opt_separate_log"] = "Brug en ny logfil ved hver start af Vexon Installer";
@@ -510,6 +512,8 @@ void fill_console_messages_da_DK(MessageMap& messages) {
         "Stop anmodet: pakketrinnet og handlingerne efter installationen afsluttes først";
     messages["stop_was_held"] =
         "Der blev anmodet om stop under pakketrinnet, og det blev udsat, indtil handlingerne efter installationen var afsluttet.";
+    messages["stop_after_changes"] =
+        "Ændringerne blev anvendt; stoppet trådte i kraft efter dem.";
     messages["error_sys_stable"] = "Ikke alle pakker blev installeret.";
     messages["error_sys_unsure"] =
         "Advarsel! Ikke alle pakker blev installeret.\n"

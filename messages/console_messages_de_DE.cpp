@@ -440,6 +440,8 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Ausgabe als XML formatieren. In diesem Modus ist der Exit-Code immer null, und alle "
         "Fehler werden als Teil des XML gemeldet";
+    messages["usage_opt_no_daemon"] =
+        "Mit --xml wird eine Änderung im Vordergrund ausgeführt und ihr Ergebnis gemeldet. Ohne diese Option läuft eine Änderung mit --xml im Hintergrund, sobald ihr Dokument meldet, dass sie begonnen hat; verfolgen Sie sie mit 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Ausführlichkeit der Protokolldatei maximieren";
     messages["usage_opt_truncate_log"] =
         "Protokolldatei bei jedem Start des Vexon Installers leeren";
@@ -531,6 +533,8 @@ void fill_console_messages_de_DE(MessageMap& messages) {
         "Stopp angefordert: Zuerst werden der Paketschritt und die Aktionen nach der Installation abgeschlossen";
     messages["stop_was_held"] =
         "Während des Paketschritts wurde ein Stopp angefordert und zurückgehalten, bis die Aktionen nach der Installation abgeschlossen waren.";
+    messages["stop_after_changes"] =
+        "Die Änderungen wurden übernommen; der Stopp wurde erst danach wirksam.";
     messages["error_sys_stable"] = "Es wurden nicht alle Pakete installiert.";
     messages["error_sys_unsure"] =
         "Warnung! Es wurden nicht alle Pakete installiert.\n"

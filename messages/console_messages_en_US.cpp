@@ -418,6 +418,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Format output as XML. Exit code is always zero and all errors are reported as part of "
         "XML in this mode";
+    messages["usage_opt_no_daemon"] =
+        "With --xml, run a change in the foreground and report its outcome. Without it, a change with --xml runs in the background once its document says it started; follow it with 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maximize log file verbosity";
     messages["usage_opt_truncate_log"] = "Clear the log file on each Vexon Installer startup";
     messages["usage_opt_separate_log"] = "Use a new log file on each Vexon Installer startup";
@@ -498,6 +500,8 @@ void fill_console_messages_en_US(MessageMap& messages) {
     messages["stop_was_held"] =
         "A stop was requested during the package step and held until the post-installation "
         "actions had finished.";
+    messages["stop_after_changes"] =
+        "The changes were applied; the stop took effect after them.";
     messages["error_sys_stable"] = "Not all packages were installed.";
     messages["error_sys_unsure"] =
         "Warning! Not all packages were installed.\n"

@@ -438,6 +438,8 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "Dar formato XML a la salida. En este modo, el código de salida es siempre cero y todos "
         "los "
         "errores se notifican como parte del XML";
+    messages["usage_opt_no_daemon"] =
+        "Con --xml, ejecuta un cambio en primer plano e informa de su resultado. Sin esta opción, un cambio con --xml se ejecuta en segundo plano una vez que su documento indica que ha comenzado; sígalo con 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maximizar el nivel de detalle del archivo de registro";
     messages["usage_opt_truncate_log"] =
         "Vaciar el archivo de registro en cada inicio de Vexon Installer";
@@ -529,6 +531,8 @@ void fill_console_messages_es_ES(MessageMap& messages) {
         "Detención solicitada: primero terminan el paso de paquetes y las acciones posteriores a la instalación";
     messages["stop_was_held"] =
         "Se solicitó una detención durante el paso de paquetes y se retuvo hasta que terminaron las acciones posteriores a la instalación.";
+    messages["stop_after_changes"] =
+        "Los cambios se aplicaron; la detención se hizo efectiva después de ellos.";
     messages["error_sys_stable"] = "No se han instalado todos los paquetes.";
     messages["error_sys_unsure"] =
         "¡Importante! No se han instalado todos los paquetes.\n"

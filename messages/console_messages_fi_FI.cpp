@@ -428,6 +428,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Muotoile tuloste XML-muotoon. Tässä tilassa poistumiskoodi on aina nolla ja kaikki "
         "virheet raportoidaan osana XML-tulostetta";
+    messages["usage_opt_no_daemon"] =
+        "Kun --xml on annettu, suorittaa muutoksen edustalla ja raportoi sen tuloksen. Ilman tätä muutos, jossa on --xml, jatkuu taustalla, kun sen asiakirja kertoo sen alkaneen; seuraa sitä komennolla 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Kirjoita lokitiedostoon mahdollisimman yksityiskohtaiset tiedot";
     messages["usage_opt_truncate_log"] =
         "Tyhjennä lokitiedosto aina, kun Vexon Installer käynnistyy";
@@ -510,6 +512,8 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Pysäytystä pyydetty: pakettivaihe ja asennuksen jälkeiset toimet viedään ensin loppuun";
     messages["stop_was_held"] =
         "Pysäytystä pyydettiin pakettivaiheen aikana, ja se pidätettiin, kunnes asennuksen jälkeiset toimet olivat valmiit.";
+    messages["stop_after_changes"] =
+        "Muutokset otettiin käyttöön; pysäytys tuli voimaan niiden jälkeen.";
     messages["error_sys_stable"] = "Kaikkia paketteja ei asennettu.";
     messages["error_sys_unsure"] =
         "Varoitus! Kaikkia paketteja ei asennettu.\n"

@@ -450,6 +450,8 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Produire la sortie au format XML. Dans ce mode, le code de sortie est toujours zéro et "
         "toutes les erreurs sont signalées dans le XML";
+    messages["usage_opt_no_daemon"] =
+        "Avec --xml, exécute une modification au premier plan et en signale le résultat. Sans cette option, une modification avec --xml se poursuit en arrière-plan dès que son document indique qu'elle a commencé ; suivez-la avec 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Rendre le fichier de log le plus détaillé possible";
     messages["usage_opt_truncate_log"] =
         "Vider le fichier de log à chaque démarrage du Programme d'installation de Vexon";
@@ -546,6 +548,8 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
         "Arrêt demandé : l'étape des paquets et les actions post-installation se terminent d'abord";
     messages["stop_was_held"] =
         "Un arrêt a été demandé pendant l'étape des paquets et différé jusqu'à la fin des actions post-installation.";
+    messages["stop_after_changes"] =
+        "Les modifications ont été appliquées ; l'arrêt a pris effet après elles.";
     messages["error_sys_stable"] = "Certains packs n'ont pas été installés.";
     messages["error_sys_unsure"] =
         "Attention\u00a0! Certains packs n'ont pas été installés.\n"

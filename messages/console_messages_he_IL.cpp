@@ -404,6 +404,8 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["usage_opt_help"] = "הצג הודעת עזרה זו";
     messages["usage_opt_xml"] =
         "עצב את הפלט כ-XML. במצב זה קוד היציאה הוא תמיד אפס וכל השגיאות מדווחות כחלק מה-XML";
+    messages["usage_opt_no_daemon"] =
+        "עם --xml, השינוי רץ בחזית ומדווח על תוצאתו. בלעדיה, שינוי עם --xml רץ ברקע לאחר שהמסמך שלו מודיע שהוא התחיל; ניתן לעקוב אחריו באמצעות 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "הגדל למרב את רמת הפירוט של קובץ יומן הרישום";
     messages["usage_opt_truncate_log"] = "נקה את קובץ יומן הרישום בכל הפעלה של Vexon Installer";
     messages["usage_opt_separate_log"] = "השתמש בקובץ יומן רישום חדש בכל הפעלה של Vexon Installer";
@@ -479,6 +481,8 @@ void fill_console_messages_he_IL(MessageMap& messages) {
         "התבקשה עצירה: שלב החבילות והפעולות שלאחר ההתקנה יסתיימו תחילה";
     messages["stop_was_held"] =
         "התבקשה עצירה במהלך שלב החבילות והיא נדחתה עד לסיום הפעולות שלאחר ההתקנה.";
+    messages["stop_after_changes"] =
+        "השינויים הוחלו; העצירה נכנסה לתוקף לאחריהם.";
     messages["error_sys_stable"] = "לא כל החבילות הותקנו.";
     messages["error_sys_unsure"] =
         "אזהרה! לא כל החבילות הותקנו.\n"

@@ -446,6 +446,8 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "A kimenet XML formátumú. Ebben a módban a kilépési kód mindig nulla, és minden "
         "hiba az XML részeként jelenik meg";
+    messages["usage_opt_no_daemon"] =
+        "A --xml mellett a módosítás az előtérben fut, és jelenti az eredményét. Enélkül a --xml kapcsolós módosítás a háttérben fut, miután a dokumentuma jelezte, hogy elindult; kövesse a 'deckwright --query-status --xml' paranccsal";
     messages["usage_opt_debug"] = "A naplófájl legrészletesebb szintje";
     messages["usage_opt_truncate_log"] =
         "A naplófájl törlése a Vexon Installer segédprogram minden indításakor";
@@ -535,6 +537,8 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
         "Leállítás kérve: előbb befejeződik a csomaglépés és a telepítés utáni műveletek";
     messages["stop_was_held"] =
         "A csomaglépés közben leállítást kértek, amelyet a telepítés utáni műveletek befejezéséig visszatartottunk.";
+    messages["stop_after_changes"] =
+        "A módosítások érvénybe léptek; a leállítás ezek után lépett életbe.";
     messages["error_sys_stable"] = "Nem települt minden csomag.";
     messages["error_sys_unsure"] =
         "Figyelmeztetés! Nem települt minden csomag.\n"

@@ -432,6 +432,8 @@ void fill_console_messages_id_ID(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Format output sebagai XML. Dalam mode ini kode keluar selalu nol dan semua "
         "kesalahan dilaporkan sebagai bagian dari XML";
+    messages["usage_opt_no_daemon"] =
+        "Dengan --xml, jalankan perubahan di latar depan dan laporkan hasilnya. Tanpa opsi ini, perubahan dengan --xml berjalan di latar belakang setelah dokumennya menyatakan bahwa perubahan dimulai; ikuti dengan 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maksimalkan tingkat detail file log";
     messages["usage_opt_truncate_log"] = "Kosongkan file log setiap kali Pemasang Vexon dimulai";
     messages["usage_opt_separate_log"] = "Gunakan file log baru setiap kali Pemasang Vexon dimulai";
@@ -514,6 +516,8 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Penghentian diminta: langkah paket dan tindakan pascainstalasi diselesaikan terlebih dahulu";
     messages["stop_was_held"] =
         "Penghentian diminta selama langkah paket dan ditahan hingga tindakan pascainstalasi selesai.";
+    messages["stop_after_changes"] =
+        "Perubahan telah diterapkan; penghentian berlaku setelahnya.";
     messages["error_sys_stable"] = "Tidak semua paket telah dipasang.";
     messages["error_sys_unsure"] =
         "Peringatan! Tidak semua paket telah dipasang.\n"

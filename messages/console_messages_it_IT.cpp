@@ -441,6 +441,8 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formatta l'output come XML. In questa modalità il codice di uscita è sempre zero e tutti "
         "gli errori sono riportati nell'XML";
+    messages["usage_opt_no_daemon"] =
+        "Con --xml, esegue una modifica in primo piano e ne riporta l'esito. Senza questa opzione, una modifica con --xml prosegue in background dopo che il suo documento ne ha indicato l'avvio; seguila con 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Porta al massimo il livello di dettaglio del file di registro";
     messages["usage_opt_truncate_log"] =
         "Svuota il file di registro a ogni avvio di Vexon Installer";
@@ -530,6 +532,8 @@ void fill_console_messages_it_IT(MessageMap& messages) {
         "Arresto richiesto: prima terminano il passaggio dei pacchetti e le azioni post-installazione";
     messages["stop_was_held"] =
         "È stato richiesto un arresto durante il passaggio dei pacchetti, trattenuto fino al termine delle azioni post-installazione.";
+    messages["stop_after_changes"] =
+        "Le modifiche sono state applicate; l'arresto ha avuto effetto dopo di esse.";
     messages["error_sys_stable"] = "Non tutti i pacchetti sono stati installati.";
     messages["error_sys_unsure"] =
         "Attenzione! Non tutti i pacchetti sono stati installati.\n"

@@ -448,6 +448,8 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "出力を XML 形式にします。このモードでは終了コードは常にゼロで、すべてのエラーは XML "
         "の一部として報告されます";
+    messages["usage_opt_no_daemon"] =
+        "--xml と共に指定すると、変更をフォアグラウンドで実行し、その結果を報告します。指定しない場合、--xml 付きの変更は開始を示すドキュメントの後にバックグラウンドで実行されます。'deckwright --query-status --xml' で経過を確認してください";
     messages["usage_opt_debug"] = "ログファイルの詳細レベルを最大にします";
     messages["usage_opt_truncate_log"] =
         "Vexon インストーラの起動時に毎回ログファイルをクリアします";
@@ -530,6 +532,8 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "停止が要求されました: パッケージ ステップとインストール後のアクションが先に完了します";
     messages["stop_was_held"] =
         "パッケージ ステップ中に停止が要求され、インストール後のアクションが完了するまで保留されました。";
+    messages["stop_after_changes"] =
+        "変更は適用されました。停止は変更の適用後に有効になりました。";
     messages["error_sys_stable"] = "一部のパッケージがインストールされませんでした。";
     messages["error_sys_unsure"] =
         "警告！一部のパッケージがインストールされませんでした。\n"

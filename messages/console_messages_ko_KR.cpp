@@ -416,6 +416,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "출력을 XML 형식으로 지정합니다. 이 모드에서는 종료 코드가 항상 0이며 모든 오류는 XML의 "
         "일부로 보고됩니다";
+    messages["usage_opt_no_daemon"] =
+        "--xml과 함께 사용하면 변경을 포그라운드에서 실행하고 결과를 보고합니다. 이 옵션이 없으면 --xml을 사용한 변경은 시작되었다는 문서를 출력한 후 백그라운드에서 실행됩니다. 'deckwright --query-status --xml'로 진행 상황을 확인하십시오";
     messages["usage_opt_debug"] = "로그 파일을 최대한 자세히 기록";
     messages["usage_opt_truncate_log"] = "Vexon Installer를 시작할 때마다 로그 파일 지우기";
     messages["usage_opt_separate_log"] = "Vexon Installer를 시작할 때마다 새 로그 파일 사용";
@@ -491,6 +493,8 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
         "중지 요청됨: 패키지 단계와 설치 후 작업이 먼저 완료됩니다";
     messages["stop_was_held"] =
         "패키지 단계 중에 중지가 요청되었으며 설치 후 작업이 완료될 때까지 보류되었습니다.";
+    messages["stop_after_changes"] =
+        "변경 사항이 적용되었으며, 중지는 그 이후에 적용되었습니다.";
     messages["error_sys_stable"] = "일부 패키지가 설치되지 않았습니다.";
     messages["error_sys_unsure"] =
         "경고! 일부 패키지가 설치되지 않았습니다.\n"

@@ -432,6 +432,8 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formatkan output sebagai XML. Dalam mod ini kod keluar sentiasa sifar dan semua ralat "
         "dilaporkan sebagai sebahagian daripada XML";
+    messages["usage_opt_no_daemon"] =
+        "Dengan --xml, jalankan perubahan di latar depan dan laporkan hasilnya. Tanpanya, perubahan dengan --xml berjalan di latar belakang selepas dokumennya menyatakan ia telah bermula; ikutinya dengan 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maksimumkan keterperincian fail log";
     messages["usage_opt_truncate_log"] = "Kosongkan fail log setiap kali Pemasang Vexon dimulakan";
     messages["usage_opt_separate_log"] =
@@ -515,6 +517,8 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
         "Hentian diminta: langkah pakej dan tindakan selepas pemasangan diselesaikan dahulu";
     messages["stop_was_held"] =
         "Hentian diminta semasa langkah pakej dan ditahan sehingga tindakan selepas pemasangan selesai.";
+    messages["stop_after_changes"] =
+        "Perubahan telah digunakan; hentian berkuat kuasa selepasnya.";
     messages["error_sys_stable"] = "Tidak semua pakej telah dipasang.";
     messages["error_sys_unsure"] =
         "Amaran! Tidak semua pakej telah dipasang.\n"

@@ -425,6 +425,8 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formater utdata som XML. I denne modusen er avslutningskoden alltid null, og alle feil "
         "rapporteres som en del av XML-utdataene";
+    messages["usage_opt_no_daemon"] =
+        "Med --xml kjøres en endring i forgrunnen, og resultatet rapporteres. Uten den kjøres en endring med --xml i bakgrunnen når dokumentet sier at den har startet; følg den med 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Gjør loggfilen så detaljert som mulig";
     messages["usage_opt_truncate_log"] = "Tøm loggfilen ved hver oppstart av Vexon Installer";
     messages["usage_opt_separate_log"] = "Bruk en ny loggfil ved hver oppstart av Vexon Installer";
@@ -511,6 +513,8 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Stopp forespurt: pakketrinnet og handlingene etter installasjonen fullføres først";
     messages["stop_was_held"] =
         "Det ble bedt om stopp under pakketrinnet, og det ble holdt tilbake til handlingene etter installasjonen var fullført.";
+    messages["stop_after_changes"] =
+        "Endringene ble tatt i bruk; stoppet trådte i kraft etter dem.";
     messages["error_sys_stable"] = "Ikke alle pakkene ble installert.";
     messages["error_sys_unsure"] =
         "Advarsel! Ikke alle pakkene ble installert.\n"

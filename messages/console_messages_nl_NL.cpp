@@ -435,6 +435,8 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Uitvoer opmaken als XML. In deze modus is de afsluitcode altijd nul en worden alle "
         "fouten gemeld als onderdeel van de XML";
+    messages["usage_opt_no_daemon"] =
+        "Met --xml wordt een wijziging op de voorgrond uitgevoerd en wordt het resultaat gemeld. Zonder deze optie loopt een wijziging met --xml op de achtergrond verder zodra het document meldt dat ze is gestart; volg haar met 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Het logbestand zo uitgebreid mogelijk maken";
     messages["usage_opt_truncate_log"] = "Het logbestand wissen bij elke start van Vexon Installer";
     messages["usage_opt_separate_log"] =
@@ -526,6 +528,8 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
         "Stoppen aangevraagd: eerst worden de pakketstap en de acties na de installatie voltooid";
     messages["stop_was_held"] =
         "Tijdens de pakketstap is een stop aangevraagd; deze is aangehouden tot de acties na de installatie waren voltooid.";
+    messages["stop_after_changes"] =
+        "De wijzigingen zijn toegepast; de stop werd daarna van kracht.";
     messages["error_sys_stable"] = "Niet alle pakketten zijn geïnstalleerd.";
     messages["error_sys_unsure"] =
         "Waarschuwing! Niet alle pakketten zijn geïnstalleerd.\n"

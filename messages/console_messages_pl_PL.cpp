@@ -426,6 +426,8 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Wypisuj wynik w formacie XML. W tym trybie kod wyjścia zawsze wynosi zero, a wszystkie "
         "błędy są zgłaszane w wyniku XML";
+    messages["usage_opt_no_daemon"] =
+        "Z --xml wykonuje zmianę na pierwszym planie i zgłasza jej wynik. Bez tej opcji zmiana z --xml działa w tle, gdy jej dokument poinformuje, że się rozpoczęła; śledź ją poleceniem 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Zapisuj w pliku logu jak najwięcej szczegółów";
     messages["usage_opt_truncate_log"] =
         "Czyść plik logu przy każdym uruchomieniu Instalatora Vexon";
@@ -508,6 +510,8 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
         "Zażądano zatrzymania: najpierw zakończy się krok pakietów i działania poinstalacyjne";
     messages["stop_was_held"] =
         "Podczas kroku pakietów zażądano zatrzymania, które wstrzymano do zakończenia działań poinstalacyjnych.";
+    messages["stop_after_changes"] =
+        "Zmiany zostały zastosowane; zatrzymanie nastąpiło po nich.";
     messages["error_sys_stable"] = "Nie wszystkie pakiety zostały zainstalowane.";
     messages["error_sys_unsure"] =
         "Ostrzeżenie! Nie wszystkie pakiety zostały zainstalowane.\n"

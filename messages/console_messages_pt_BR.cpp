@@ -425,6 +425,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formatar a saída como XML. Nesse modo, o código de saída é sempre zero e todos os erros "
         "são informados como parte do XML";
+    messages["usage_opt_no_daemon"] =
+        "Com --xml, executa uma alteração em primeiro plano e informa o resultado. Sem esta opção, uma alteração com --xml continua em segundo plano depois que o documento informa que ela começou; acompanhe-a com 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Maximizar o nível de detalhes do arquivo de registro";
     messages["usage_opt_truncate_log"] =
         "Limpar o arquivo de registro a cada inicialização do Instalador Vexon";
@@ -513,6 +515,8 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "Parada solicitada: a etapa de pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =
         "Uma parada foi solicitada durante a etapa de pacotes e retida até o término das ações pós-instalação.";
+    messages["stop_after_changes"] =
+        "As alterações foram aplicadas; a parada entrou em vigor depois delas.";
     messages["error_sys_stable"] = "Nem todos os pacotes foram instalados.";
     messages["error_sys_unsure"] =
         "Advertência! Nem todos os pacotes foram instalados.\n"

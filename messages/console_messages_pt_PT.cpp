@@ -434,6 +434,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Apresentar a saída em XML. Neste modo o código de saída é sempre zero e todos os erros "
         "são comunicados no XML";
+    messages["usage_opt_no_daemon"] =
+        "Com --xml, executa uma alteração em primeiro plano e comunica o resultado. Sem esta opção, uma alteração com --xml continua em segundo plano depois de o documento indicar que começou; acompanhe-a com 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Registar o máximo de pormenores no ficheiro de registo";
     messages["usage_opt_truncate_log"] =
         "Limpar o ficheiro de registo sempre que o Vexon Installer é iniciado";
@@ -521,6 +523,8 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "Paragem pedida: o passo dos pacotes e as ações pós-instalação terminam primeiro";
     messages["stop_was_held"] =
         "Foi pedida uma paragem durante o passo dos pacotes, retida até ao fim das ações pós-instalação.";
+    messages["stop_after_changes"] =
+        "As alterações foram aplicadas; a paragem teve efeito depois delas.";
     messages["error_sys_stable"] = "Nem todos os pacotes foram instalados.";
     messages["error_sys_unsure"] =
         "Aviso! Nem todos os pacotes foram instalados.\n"

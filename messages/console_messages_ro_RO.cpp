@@ -444,6 +444,8 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formatează ieșirea ca XML. În acest mod, codul de ieșire este întotdeauna zero și toate "
         "erorile sunt raportate în cadrul XML";
+    messages["usage_opt_no_daemon"] =
+        "Cu --xml, execută o modificare în prim-plan și raportează rezultatul. Fără această opțiune, o modificare cu --xml rulează în fundal după ce documentul ei spune că a început; urmăriți-o cu „deckwright --query-status --xml”";
     messages["usage_opt_debug"] = "Maximizează nivelul de detaliu al fișierului jurnal";
     messages["usage_opt_truncate_log"] =
         "Golește fișierul jurnal la fiecare pornire a Vexon Installer";
@@ -532,6 +534,8 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Oprire solicitată: mai întâi se încheie pasul pachetelor și acțiunile de după instalare";
     messages["stop_was_held"] =
         "S-a solicitat o oprire în timpul pasului pachetelor, amânată până la încheierea acțiunilor de după instalare.";
+    messages["stop_after_changes"] =
+        "Modificările au fost aplicate; oprirea a intrat în vigoare după ele.";
     messages["error_sys_stable"] = "Nu au fost instalate toate pachetele.";
     messages["error_sys_unsure"] =
         "Avertisment! Nu au fost instalate toate pachetele.\n"

@@ -430,6 +430,8 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Выводить результаты в формате XML. В этом режиме код возврата всегда равен нулю, а все "
         "ошибки выводятся в составе XML";
+    messages["usage_opt_no_daemon"] =
+        "С --xml выполняет изменение на переднем плане и сообщает его результат. Без этого параметра изменение с --xml продолжается в фоновом режиме после документа о его начале; следите за ним командой 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Записывать в файл журнала как можно больше подробностей";
     messages["usage_opt_truncate_log"] = "Очищать файл журнала при каждом запуске установщика Vexon";
     messages["usage_opt_separate_log"] =
@@ -513,6 +515,8 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Запрошена остановка: сначала завершатся этап пакетов и действия после установки";
     messages["stop_was_held"] =
         "Во время этапа пакетов была запрошена остановка; она была отложена до завершения действий после установки.";
+    messages["stop_after_changes"] =
+        "Изменения применены; остановка вступила в силу после них.";
     messages["error_sys_stable"] = "Установлены не все пакеты.";
     messages["error_sys_unsure"] =
         "Предупреждение: установлены не все пакеты.\n"

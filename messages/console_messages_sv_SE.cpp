@@ -427,6 +427,8 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Formatera utdata som XML. I det här läget är slutkoden alltid noll, och alla fel "
         "rapporteras som en del av XML-utdata";
+    messages["usage_opt_no_daemon"] =
+        "Med --xml körs en ändring i förgrunden och dess resultat rapporteras. Utan det körs en ändring med --xml i bakgrunden när dess dokument säger att den har startat; följ den med 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Gör loggfilen så detaljerad som möjligt";
     messages["usage_opt_truncate_log"] = "Töm loggfilen varje gång Vexon Installer startar";
     messages["usage_opt_separate_log"] = "Använd en ny loggfil varje gång Vexon Installer startar";
@@ -512,6 +514,8 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Stopp begärt: paketsteget och åtgärderna efter installationen slutförs först";
     messages["stop_was_held"] =
         "Ett stopp begärdes under paketsteget och hölls kvar tills åtgärderna efter installationen var klara.";
+    messages["stop_after_changes"] =
+        "Ändringarna tillämpades; stoppet trädde i kraft efter dem.";
     messages["error_sys_stable"] = "Alla paket installerades inte.";
     messages["error_sys_unsure"] =
         "Varning! Alla paket installerades inte.\n"

@@ -364,6 +364,8 @@ void fill_console_messages_th_TH(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "จัดรูปแบบผลลัพธ์เป็น XML ในโหมดนี้รหัสการออกจะเป็นศูนย์เสมอ "
         "และข้อผิดพลาดทั้งหมดจะรายงานเป็นส่วนหนึ่งของ XML";
+    messages["usage_opt_no_daemon"] =
+        "เมื่อใช้กับ --xml จะเรียกใช้การเปลี่ยนแปลงในเบื้องหน้าและรายงานผลลัพธ์ หากไม่ใช้ การเปลี่ยนแปลงที่มี --xml จะทำงานในเบื้องหลังหลังจากเอกสารแจ้งว่าเริ่มแล้ว ติดตามได้ด้วย 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "บันทึกรายละเอียดในไฟล์บันทึกข้อมูลให้มากที่สุด";
     messages["usage_opt_truncate_log"] = "ล้างไฟล์บันทึกข้อมูลทุกครั้งที่เริ่ม Vexon Installer";
     messages["usage_opt_separate_log"] = "ใช้ไฟล์บันทึกข้อมูลใหม่ทุกครั้งที่เริ่ม Vexon Installer";
@@ -440,6 +442,8 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "มีการขอให้หยุด: ขั้นตอนแพคเกจและการดำเนินการหลังการติดตั้งจะเสร็จสิ้นก่อน";
     messages["stop_was_held"] =
         "มีการขอให้หยุดระหว่างขั้นตอนแพคเกจ และถูกพักไว้จนกว่าการดำเนินการหลังการติดตั้งจะเสร็จสิ้น";
+    messages["stop_after_changes"] =
+        "ใช้การเปลี่ยนแปลงแล้ว การหยุดมีผลหลังจากนั้น";
     messages["error_sys_stable"] = "ติดตั้งแพคเกจได้ไม่ครบทั้งหมด";
     messages["error_sys_unsure"] =
         "คำเตือน! ติดตั้งแพคเกจได้ไม่ครบทั้งหมด \n"

@@ -355,6 +355,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "I-format ang output bilang XML. Sa mode na ito, laging zero ang exit code at iniuulat ang "
         "lahat ng error bilang bahagi ng XML";
+    messages["usage_opt_no_daemon"] =
+        "Kasama ang --xml, patakbuhin ang pagbabago sa foreground at iulat ang kinalabasan nito. Kung wala ito, ang pagbabagong may --xml ay tatakbo sa background matapos sabihin ng dokumento nito na nagsimula na ito; subaybayan ito gamit ang 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "I-maximize ang verbosity (pagiging detalyado) ng log file";
     messages["usage_opt_truncate_log"] =
         "Linisin ang log file sa bawat pagsisimula ng Vexon Installer";
@@ -445,6 +447,8 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
         "Hiniling ang paghinto: matatapos muna ang hakbang ng mga package at ang mga aksyon pagkatapos ng pag-install";
     messages["stop_was_held"] =
         "Hiniling ang paghinto habang nasa hakbang ng mga package at ipinagpaliban ito hanggang matapos ang mga aksyon pagkatapos ng pag-install.";
+    messages["stop_after_changes"] =
+        "Nailapat ang mga pagbabago; nagkabisa ang paghinto pagkatapos ng mga ito.";
     messages["error_sys_stable"] = "Hindi na-install ang lahat ng package.";
     messages["error_sys_unsure"] =
         "Babala! Hindi na-install ang lahat ng package. \n"

@@ -396,6 +396,8 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Çıktıyı XML olarak biçimlendir. Bu kipte çıkış kodu her zaman sıfırdır ve tüm hatalar "
         "XML içinde bildirilir";
+    messages["usage_opt_no_daemon"] =
+        "--xml ile bir değişikliği ön planda çalıştırır ve sonucunu bildirir. Bu seçenek olmadan --xml ile yapılan bir değişiklik, belgesi başladığını bildirdikten sonra arka planda çalışır; 'deckwright --query-status --xml' ile izleyin";
     messages["usage_opt_debug"] = "Günlük dosyasının ayrıntı düzeyini en yükseğe çıkar";
     messages["usage_opt_truncate_log"] =
         "Vexon Installer her başlatıldığında günlük dosyasını temizle";
@@ -481,6 +483,8 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
         "Durdurma istendi: önce paket adımı ve kurulum sonrası eylemler tamamlanır";
     messages["stop_was_held"] =
         "Paket adımı sırasında durdurma istendi ve kurulum sonrası eylemler tamamlanana kadar bekletildi.";
+    messages["stop_after_changes"] =
+        "Değişiklikler uygulandı; durdurma bunlardan sonra etkili oldu.";
     messages["error_sys_stable"] = "Paketlerin tümü kurulmadı.";
     messages["error_sys_unsure"] =
         "Uyarı! Paketlerin tümü kurulmadı.\n"

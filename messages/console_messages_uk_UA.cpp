@@ -358,6 +358,8 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Виводити у форматі XML. У цьому режимі код завершення завжди нульовий, а про всі "
         "помилки повідомляється у виводі XML";
+    messages["usage_opt_no_daemon"] =
+        "З --xml виконує зміну на передньому плані та повідомляє її результат. Без цього параметра зміна з --xml триває у фоновому режимі після документа про її початок; стежте за нею командою 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Зробити файл журналу якомога детальнішим";
     messages["usage_opt_truncate_log"] = "Очищати файл журналу під час кожного запуску Vexon Installer";
     messages["usage_opt_separate_log"] =
@@ -440,6 +442,8 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Запитано зупинку: спочатку завершаться етап пакетів і дії після встановлення";
     messages["stop_was_held"] =
         "Під час етапу пакетів було запитано зупинку; її відкладено до завершення дій після встановлення.";
+    messages["stop_after_changes"] =
+        "Зміни застосовано; зупинка набула чинності після них.";
     messages["error_sys_stable"] = "Не всі пакунки було встановлено.";
     messages["error_sys_unsure"] =
         "Попередження! Не всі пакунки було встановлено. \n"

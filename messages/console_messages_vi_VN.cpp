@@ -389,6 +389,8 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["usage_opt_xml"] =
         "Định dạng đầu ra dưới dạng XML. Ở chế độ này mã thoát luôn bằng 0 và mọi lỗi được báo "
         "cáo trong XML";
+    messages["usage_opt_no_daemon"] =
+        "Với --xml, chạy thay đổi ở nền trước và báo cáo kết quả. Nếu không có tùy chọn này, thay đổi với --xml chạy ở nền sau khi tài liệu của nó cho biết đã bắt đầu; theo dõi bằng 'deckwright --query-status --xml'";
     messages["usage_opt_debug"] = "Ghi nhật ký ở mức chi tiết nhất";
     messages["usage_opt_truncate_log"] = "Xóa nội dung tập tin nhật ký mỗi lần Bộ cài Vexon khởi động";
     messages["usage_opt_separate_log"] = "Dùng tập tin nhật ký mới mỗi lần Bộ cài Vexon khởi động";
@@ -467,6 +469,8 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
         "Đã yêu cầu dừng: bước gói và các thao tác sau cài đặt sẽ hoàn tất trước";
     messages["stop_was_held"] =
         "Yêu cầu dừng được đưa ra trong bước gói và được giữ lại cho đến khi các thao tác sau cài đặt hoàn tất.";
+    messages["stop_after_changes"] =
+        "Các thay đổi đã được áp dụng; lệnh dừng có hiệu lực sau đó.";
     messages["error_sys_stable"] = "Không phải tất cả các gói đều đã được cài đặt.";
     messages["error_sys_unsure"] =
         "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\n"

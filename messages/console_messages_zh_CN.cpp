@@ -369,6 +369,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["usage_opt_help"] = "显示此帮助消息";
     messages["usage_opt_xml"] =
         "以 XML 格式输出。在此模式下，退出代码始终为零，所有错误都在 XML 中报告";
+    messages["usage_opt_no_daemon"] =
+        "与 --xml 一起使用时，在前台运行更改并报告其结果。不使用此选项时，带 --xml 的更改会在其文档表明已开始后在后台运行，请使用 'deckwright --query-status --xml' 跟踪它";
     messages["usage_opt_debug"] = "使日志文件尽可能详细";
     messages["usage_opt_truncate_log"] = "每次启动 Vexon Installer 时清空日志文件";
     messages["usage_opt_separate_log"] = "每次启动 Vexon Installer 时使用新的日志文件";
@@ -436,6 +438,8 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
         "已请求停止：软件包步骤和安装后操作将先完成";
     messages["stop_was_held"] =
         "在软件包步骤中请求了停止，该请求已保留到安装后操作完成为止。";
+    messages["stop_after_changes"] =
+        "更改已应用，停止在更改完成后生效。";
     messages["error_sys_stable"] = "并非所有程序包都已安装。";
     messages["error_sys_unsure"] =
         "警告！并非所有程序包都已安装。\n"

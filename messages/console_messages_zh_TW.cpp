@@ -369,6 +369,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["usage_opt_help"] = "顯示此幫助消息";
     messages["usage_opt_xml"] =
         "以 XML 格式輸出。在此模式下，退出代碼始終為零，所有錯誤都在 XML 中報告";
+    messages["usage_opt_no_daemon"] =
+        "與 --xml 一起使用時，會在前景執行變更並回報其結果。未使用此選項時，帶 --xml 的變更會在其文件表明已開始後於背景執行，請使用 'deckwright --query-status --xml' 追蹤";
     messages["usage_opt_debug"] = "使日誌檔儘可能詳細";
     messages["usage_opt_truncate_log"] = "每次啟動 Vexon Installer 時清空日誌檔";
     messages["usage_opt_separate_log"] = "每次啟動 Vexon Installer 時使用新的日誌檔";
@@ -436,6 +438,8 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
         "已要求停止：套件步驟與安裝後動作會先完成";
     messages["stop_was_held"] =
         "在套件步驟期間要求了停止，該要求已保留至安裝後動作完成為止。";
+    messages["stop_after_changes"] =
+        "變更已套用，停止在變更完成後生效。";
     messages["error_sys_stable"] = "並非所有套裝程式都已安裝。";
     messages["error_sys_unsure"] =
         "警告！並非所有套裝程式都已安裝。\n"

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <exception>
+#include <mutex>
 
 #include "common/base/Log.h"
 #include "common/base/Messages.h"
@@ -22,6 +23,17 @@ std::atomic<bool> held_stop_announced{false};
 std::atomic<int> outcome_kept_count{0};
 /// The last interruption left the status block's outcome alone.
 std::atomic<bool> interruption_kept{false};
+
+/// The status block keeps the last change's outcome until the run's own
+/// change begins (Progress::keep_outcome_until_change).
+std::atomic<bool> outcome_held{false};
+
+/// Whether this run may write the status block now.
+bool writesStatus() { return !outcome_held.load(); }
+
+/// What a stop honoured now leaves (Progress::set_stop_leaves).
+std::mutex stop_leaves_mutex;
+std::string stop_leaves_text;
 
 bool stopPending() {
     const int state = stop_state.load();
@@ -49,7 +61,14 @@ const int kStageCount = 4;
 
 std::string Progress::Interrupted::message() const { return Messages().get("user_canceled"); }
 
+void Progress::keep_outcome_until_change() { outcome_held.store(true); }
+
+void Progress::begin_change() {
+    if (outcome_held.exchange(false)) Log(Log::DEBUG) << "DEBUG: the status tells this run's change";
+}
+
 void Progress::stage(int stage, int step_n) {
+    if (!writesStatus()) return;
     try {
         if (stage < 0 || stage > kStageCount) THROW_INTERNAL_ERROR("common/progress/Progress");
         const std::string title = Messages().get(kStages[stage].title_key);
@@ -74,6 +93,7 @@ void Progress::stage(int stage, int step_n) {
 }
 
 void Progress::step(const std::string& step_id, const std::string& title) {
+    if (!writesStatus()) return;
     try {
         ProgressShm shm;
         ProgressShmBlock* b = shm.block();
@@ -88,6 +108,7 @@ void Progress::step(const std::string& step_id, const std::string& title) {
 }
 
 void Progress::fail(const std::string& text) {
+    if (!writesStatus()) return;
     try {
         ProgressShm shm;
         ProgressShmBlock* b = shm.block();
@@ -100,6 +121,7 @@ void Progress::fail(const std::string& text) {
 }
 
 void Progress::finish() {
+    if (!writesStatus()) return;
     try {
         ProgressShm shm;
         ProgressShmBlock* b = shm.block();
@@ -160,12 +182,30 @@ void Progress::interruption_point() {
     held_stop_announced.store(false);
     const bool kept = outcome_kept_count.load() > 0;
     interruption_kept.store(kept);
-    if (!kept) fail(Messages().get("user_canceled"));
-    throw Interrupted(stop_signal.load());
+    // A run that has begun no change (OutcomeKept) has nothing to tell of
+    // what the stop left: an earlier installation's line does not apply.
+    const std::string left = kept ? std::string() : stop_leaves();
+    if (!kept) fail(interrupted_text(left));
+    throw Interrupted(stop_signal.load(), left);
 }
 
 void Progress::fail_interrupted() {
-    if (!interruption_kept.load()) fail(Messages().get("user_canceled"));
+    if (!interruption_kept.load()) fail(interrupted_text(stop_leaves()));
+}
+
+void Progress::set_stop_leaves(const std::string& text) {
+    const std::lock_guard<std::mutex> lock(stop_leaves_mutex);
+    stop_leaves_text = text;
+}
+
+std::string Progress::stop_leaves() {
+    const std::lock_guard<std::mutex> lock(stop_leaves_mutex);
+    return stop_leaves_text;
+}
+
+std::string Progress::interrupted_text(const std::string& left) {
+    const std::string& canceled = Messages().get("user_canceled");
+    return left.empty() ? canceled : canceled + "\n" + left;
 }
 
 void Progress::set_cancel_unsafe() {
@@ -213,6 +253,18 @@ Progress::StopsHeld::~StopsHeld() {
             }
         }
     }
+}
+
+Progress::SafeToCancel::SafeToCancel() : marked_(!cancel_safe.load()) {
+    if (marked_) set_cancel_safe();
+}
+
+Progress::SafeToCancel::~SafeToCancel() {
+    if (!marked_) return;
+    // Not set_cancel_unsafe(): an inner guard has given the mark back, and
+    // a destructor throws nothing.
+    cancel_safe.store(false);
+    Log(Log::DEBUG) << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
 Progress::OutcomeKept::OutcomeKept() { outcome_kept_count.fetch_add(1); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 /// Where an installer run stands, and the program's cancellation.
 ///
@@ -27,14 +28,28 @@ class Progress {
     /// every handler unchanged and ends the program with exit status 2.
     class Interrupted {
       public:
-        explicit Interrupted(int signal) : signal_number(signal) {}
+        explicit Interrupted(int signal, std::string what_left = "")
+            : signal_number(signal), left(std::move(what_left)) {}
         /// The text of "user_canceled".
         std::string message() const;
         int signal_number;  ///< 0 when the stop came without a signal
+        /// What the stop left on the system, in the operator's words, as
+        /// stop_leaves() said when it was honoured; empty when unknown.
+        std::string left;
     };
 
     /// Stop states, as request_stop() returns them.
     enum { STOP_NONE = 0, STOP_REQUESTED = 1, STOP_ACKNOWLEDGED = 2, STOP_INTERRUPTED = 3 };
+
+    /// From here on the status block keeps the outcome of the last change
+    /// (an installation, upgrade, update, addition or removal) until this
+    /// run begins one (begin_change()): until then stage, step, fail and
+    /// finish write nothing, so a listing or a wizard left before its
+    /// installation leaves the status as it was. The program's working
+    /// modes call it at their start; without it every call writes.
+    static void keep_outcome_until_change();
+    /// The run's change begins: the status block tells its outcome.
+    static void begin_change();
 
     /// Starts stage 0..4 with step 0 of step_n; clears the step texts and
     /// the finished and failed marks. Never throws.
@@ -55,6 +70,17 @@ class Progress {
     /// that Interrupted ended, unless the interruption point that threw kept
     /// the outcome (OutcomeKept). Never throws.
     static void fail_interrupted();
+    /// What a stop honoured from now on leaves on the system, in the
+    /// operator's words (such as "No package was changed."): the end of the
+    /// run says it before the stop's message, and the status block's
+    /// failure text after it. Empty: nothing is said. Set by the installation
+    /// as it goes; never throws.
+    static void set_stop_leaves(const std::string& text);
+    static std::string stop_leaves();
+    /// The status block's text of an interruption that left this:
+    /// the text of "user_canceled", then the line of what it left.
+    static std::string interrupted_text(const std::string& left);
+
     /// Records a stop request; returns the previous stop state. A request
     /// that arrives while an interruption is being unwound changes nothing.
     /// Async-signal-safe.
@@ -115,6 +141,22 @@ class Progress {
         ~OutcomeKept();
         OutcomeKept(const OutcomeKept&) = delete;
         OutcomeKept& operator=(const OutcomeKept&) = delete;
+    };
+
+    /// Makes the current operation safe to cancel for its scope, inside an
+    /// operation that is not: a step that changes nothing a stop cannot
+    /// take back (the download of the package files) or whose end is a
+    /// sound place to stop (the bootstrapper's packages, before the
+    /// product's). The mark comes back as it was at the end.
+    class SafeToCancel {
+      public:
+        SafeToCancel();
+        ~SafeToCancel();
+        SafeToCancel(const SafeToCancel&) = delete;
+        SafeToCancel& operator=(const SafeToCancel&) = delete;
+
+      private:
+        bool marked_;
     };
 
     /// Holds the current operation unsafe to cancel for its scope. Guards

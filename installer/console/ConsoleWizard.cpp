@@ -83,6 +83,7 @@ bool ConsoleWizard::run() {
 
 bool ConsoleWizard::install() {
     // A new run: the status tells its outcome from here on.
+    Progress::begin_change();
     Progress::stage(2, 3);
     try {
         sequence_->apply();

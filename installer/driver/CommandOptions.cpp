@@ -260,6 +260,9 @@ void addCommandGroup(const Command& command, Options& o, std::uint64_t level,
         case NO_GROUP:
             return;
     }
+    // A change with XML output otherwise runs in the background.
+    if (command.group != LIST && command.group != STOP)
+        group.add("no-daemon", boundSwitch(&o.noDaemon), "usage_opt_no_daemon");
     group.addTo(all);
 }
 

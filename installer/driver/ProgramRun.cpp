@@ -219,7 +219,8 @@ void dispatch(Options& options, Selections& selections, DownloadSettings& downlo
             if (work_interactive(options, downloads, runner)) finishRun();
             return;
         case Options::MODE_NONINTERACTIVE:
-            // A new run: the status block tells its outcome, not an earlier one's.
+            // A new run: the status block tells its outcome, not an earlier
+            // one's (a listing writes none: see work()).
             Progress::stage(0, 0);
             work_noninteractive(options, selections, downloads, runner);
             finishRun();
@@ -236,6 +237,12 @@ void dispatch(Options& options, Selections& selections, DownloadSettings& downlo
 [[noreturn]] void work(const std::time_t& start, Options& options, Selections& selections,
                        BackgroundStart& background) {
     Lock instance(0, false);
+    // The status tells how the last change ended: only a change writes it,
+    // the command line's from its start, a wizard's from its installation.
+    Progress::keep_outcome_until_change();
+    if (options.mode == Options::MODE_NONINTERACTIVE &&
+        selections.action == Selections::ACTION_CHANGE)
+        Progress::begin_change();
     background.confirm();
     setup_log(&start, options);
     DownloadSettings downloads = run_downloads(options);
@@ -344,6 +351,8 @@ int exit_status_of_current_exception() {
     } catch (const SystemExit& exit) {
         return exit.code;
     } catch (const Progress::Interrupted& interrupted) {
+        // What the stop left comes first, as a failure's state does.
+        if (!interrupted.left.empty()) Log(Log::OPERATOR) << "\n" << interrupted.left;
         Log(Log::WARNING) << "Error: " << interrupted.message();
         std::cout << Reporter(Reporter::STATUS_ERROR, interrupted.message(), "user");
         return 2;

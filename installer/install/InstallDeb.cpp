@@ -377,7 +377,7 @@ void InstallDeb::installPackages(cpkgs_t& list) {
         reportRunFailure("install", failure, command, code, output);
         throw;
     }
-    Progress::interruption_point();
+    // The caller honours a stop: it knows what the run has left by then.
     Log(Log::DEBUG) << "DEBUG:  installed packages: " << words;
 }
 

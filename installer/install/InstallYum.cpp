@@ -294,7 +294,7 @@ void InstallYum::installPackages(cpkgs_t& list) {
     // The script repairs what a cut transaction left of the packages it
     // installs; a run that ends with one still unfinished has failed.
     failOnUnfinished(list);
-    Progress::interruption_point();
+    // The caller honours a stop: it knows what the run has left by then.
 }
 
 std::string InstallYum::reinstallArguments(long long since) {

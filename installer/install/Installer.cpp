@@ -49,11 +49,17 @@ void Installer::install() {
     if (!repository_) THROW_INTERNAL_ERROR("installer/install/Installer");
     // The package manager refuses to work over a run it did not finish.
     repairPackageDatabase();
-    // The files come while nothing of this run has changed: the package
-    // step holds every stop, and a download cut or failed there would have
-    // left a job record and a flag for a run that changed nothing.
-    fetchPackages();
-    Progress::interruption_point();
+    Progress::set_stop_leaves(Messages().get("error_sys_unchanged"));
+    {
+        // The files come while nothing of this run has changed: the package
+        // step holds every stop, and a download cut or failed there would
+        // have left a job record and a flag for a run that changed nothing.
+        // Every stop ends the download, SIGHUP too.
+        const Progress::SafeToCancel safe;
+        fetchPackages();
+        Progress::interruption_point();
+    }
+    Progress::set_stop_leaves("");
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
@@ -85,6 +91,7 @@ void Installer::install() {
     }
     installPost(earlier_failure);
     processInstallationFailureFlag(false);
+    Progress::set_stop_leaves(Messages().get("stop_after_changes"));
     Progress::interruption_point();
     extensions.installExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
@@ -210,15 +217,24 @@ void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier)
     }
 }
 
+void Installer::installBootstrapper() {
+    if (bootstrapperPackages_.empty()) return;
+    // The bootstrapper is not yet the product: once its packages are in,
+    // any stop (SIGHUP too) ends the run before the product's are touched.
+    const Progress::SafeToCancel safe;
+    installPackages(bootstrapperPackages_);
+    // The list holds only what was not installed at its version.
+    for (const Package* package : bootstrapperPackages_)
+        if (package)
+            bootstrapped_ += std::string(bootstrapped_.empty() ? "" : ", ") + package->getName() +
+                             " " + package->getVersion().toString();
+    if (!bootstrapped_.empty())
+        Progress::set_stop_leaves(format_message("error_sys_only_bootstrapper", bootstrapped_));
+    Progress::interruption_point();
+}
+
 void Installer::installPrep() {
-    if (!bootstrapperPackages_.empty()) {
-        installPackages(bootstrapperPackages_);
-        // The list holds only what was not installed at its version.
-        for (const Package* package : bootstrapperPackages_)
-            if (package)
-                bootstrapped_ += std::string(bootstrapped_.empty() ? "" : ", ") +
-                                 package->getName() + " " + package->getVersion().toString();
-    }
+    installBootstrapper();
     Log(Log::DEBUG) << "installPrep: Perform PREP actions";
     if (tree_ && !tree_->performActions("prep", false)) {
         throw error(error::SYSTEM, error::REPEAT_UNSET, error::STATE_UNSURE, error::SUPPORT_MAYBE)

@@ -84,6 +84,9 @@ class Installer {
     virtual void installGroup(cpkgs_t& group);
     /// Installs the bootstrapper packages, then runs the PREP actions.
     virtual void installPrep();
+    /// Installs the bootstrapper packages (if any), then honours a stop of
+    /// any kind, which leaves them installed and says so.
+    void installBootstrapper();
     /// Installs a package list. This default installs it group by group in
     /// dependency order (prepareInstallStep() over a tiny repository of the
     /// package lists and the installed packages), each through installGroup()

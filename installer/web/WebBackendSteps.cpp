@@ -430,6 +430,8 @@ void WebBackend::stepStartInstallation() {
     stage_ = Stage::WAITING;
     try {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";
+        // The status tells this installation's outcome from here on.
+        Progress::begin_change();
         Progress::stage(2, 3);
         stop_handed_on_ = false;
         installation_.reset(

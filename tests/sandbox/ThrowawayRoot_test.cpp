@@ -126,6 +126,31 @@ TEST(ThrowawayRoot, HasItsOwnProcDevTmpAndRun) {
     EXPECT_FALSE(hostHasFile("/tmp/deckwright-sandbox-probe"));
 }
 
+// Each root has an IPC namespace of its own, which every way in enters:
+// a System V shared memory segment made in one root (as the program's
+// status block is) is not seen in another nor on the machine.
+TEST(ThrowawayRoot, HasAnIpcNamespaceOfItsOwn) {
+    ThrowawayRoot first;
+    ThrowawayRoot second;
+    const std::string mine = boost::filesystem::read_symlink("/proc/self/ns/ipc").string();
+    const std::string inFirst = first.runChecked("readlink /proc/self/ns/ipc");
+    EXPECT_NE(mine + "\n", inFirst);
+    EXPECT_NE(inFirst, second.runChecked("readlink /proc/self/ns/ipc"));
+    const std::unique_ptr<sandbox::ChildProcess> started = first.start("readlink /proc/self/ns/ipc");
+    EXPECT_EQ(inFirst, started->readAll());
+    started->wait();
+    EXPECT_EQ(inFirst, sandbox::runCommand({"/bin/sh", "-c",
+                                            first.commandLine("readlink /proc/self/ns/ipc")})
+                           .output);
+    EXPECT_EQ(0, first.runInside([&inFirst] {
+        return std::system(("test \"$(readlink /proc/self/ns/ipc)\" = '" +
+                            inFirst.substr(0, inFirst.size() - 1) + "'")
+                               .c_str()) == 0
+                   ? 0
+                   : 1;
+    }));
+}
+
 TEST(ThrowawayRoot, CommandLineRunsInsideThroughAShell) {
     ThrowawayRoot root;
     root.writeFile(kProbe, "it's inside\n");

@@ -97,6 +97,91 @@ TEST_F(ProgressTest, SoftStopsWaitUntilTheOperationIsSafe) {
     }
 }
 
+// Inside an operation unsafe to cancel, a step safe to cancel (a download)
+// lets a soft stop through for its scope only, and gives the mark back as
+// it was, also around an inner unsafe guard of its own.
+TEST_F(ProgressTest, ASafeStepInsideAnUnsafeOperationLetsSoftStopsThrough) {
+    const Progress::UnsafeToCancel unsafe;
+    {
+        const Progress::SafeToCancel safe;
+        EXPECT_TRUE(Progress::is_cancel_safe());
+        {
+            const Progress::UnsafeToCancel inner;
+            EXPECT_FALSE(Progress::is_cancel_safe());
+        }
+        EXPECT_TRUE(Progress::is_cancel_safe());
+        Progress::request_stop(SIGHUP);
+        EXPECT_EQ(SIGHUP, interruptedWith());
+    }
+    EXPECT_FALSE(Progress::is_cancel_safe());
+    Progress::request_stop(0);
+    EXPECT_EQ(-1, interruptedWith()) << "unsafe again after the step";
+    {
+        const Progress::SafeToCancel safe;
+        const Progress::SafeToCancel nested;
+        EXPECT_EQ(0, interruptedWith());
+    }
+    EXPECT_FALSE(Progress::is_cancel_safe());
+}
+
+// What a stop leaves goes with its interruption and into the status
+// block's failure text, after the stop's own text; nothing is added when
+// nothing is said.
+TEST_F(ProgressTest, AnInterruptionCarriesWhatTheStopLeft) {
+    const std::string canceled = Messages().get("user_canceled");
+    for (const std::string& left : {std::string("No package was changed."), std::string()}) {
+        Progress::set_stop_leaves(left);
+        Progress::request_stop(SIGINT);
+        try {
+            Progress::interruption_point();
+            ADD_FAILURE() << "no interruption";
+        } catch (const Progress::Interrupted& interrupted) {
+            EXPECT_EQ(left, interrupted.left);
+        }
+        const std::string said = left.empty() ? canceled : canceled + "\n" + left;
+        EXPECT_EQ(said, std::string(ProgressShm().block()->error));
+        Progress::finish();
+        Progress::fail_interrupted();
+        EXPECT_EQ(said, std::string(ProgressShm().block()->error)) << "again at the run's end";
+    }
+    // A stop of pages that began no change (a wizard after its installation)
+    // tells nothing of what an earlier installation left.
+    Progress::set_stop_leaves("The changes were applied.");
+    const Progress::OutcomeKept kept;
+    Progress::request_stop(SIGINT);
+    try {
+        Progress::interruption_point();
+        ADD_FAILURE() << "no interruption";
+    } catch (const Progress::Interrupted& interrupted) {
+        EXPECT_EQ("", interrupted.left);
+    }
+}
+
+// Once the run keeps the last change's outcome, nothing it does writes the
+// block until its own change begins; from then on everything does.
+TEST_F(ProgressTest, OnlyTheRunsChangeWritesTheStatus) {
+    Progress::stage(2, 1);
+    Progress::fail("the last change failed");
+    Progress::keep_outcome_until_change();
+    Progress::stage(0, 0);
+    Progress::step("read", "Reading");
+    Progress::finish();
+    Progress::request_stop(SIGINT);
+    EXPECT_EQ(SIGINT, interruptedWith());
+    Progress::fail_interrupted();
+    Progress::fail("a listing failed");
+    // The block's fields, read while no operation holds it.
+    EXPECT_EQ(2, ProgressShm().block()->stage);
+    EXPECT_EQ(1, ProgressShm().block()->failed);
+    EXPECT_EQ("the last change failed", std::string(ProgressShm().block()->error));
+    Progress::begin_change();
+    Progress::stage(0, 0);
+    EXPECT_EQ(0, ProgressShm().block()->stage);
+    EXPECT_EQ(0, ProgressShm().block()->failed);
+    Progress::finish();
+    EXPECT_EQ(1, ProgressShm().block()->finished);
+}
+
 TEST_F(ProgressTest, NewRequestAfterAnInterruptionReArmsTheStop) {
     Progress::request_stop(SIGINT);
     EXPECT_EQ(SIGINT, interruptedWith());

@@ -312,15 +312,15 @@ TEST_F(ConsoleWizardInRoot, AnInstallationCutInItsPackageStepIsNamedForTheComman
 
 // A wizard left on one of its pages, before any installation, by
 // "deckwright stop", SIGTERM, SIGINT or its own quit: the status goes on
-// telling the outcome of the run before it, a success or a failure, since the
+// telling the outcome of the change before it (a failed one), since the
 // pages changed nothing that could have failed or succeeded.
 TEST_F(ConsoleWizardInRoot, AWizardLeftBeforeItsInstallationLeavesTheLastRunsStatus) {
     const std::string program = "cd / && " + std::string(DECKWRIGHT_PROGRAM);
     const struct {
         const char* way;
-        /// The last run before the wizard: a list of the mirror's catalogue,
-        /// or of a catalogue that is not there.
-        bool lastSucceeded;
+        /// Which missing catalogue the failed change before the wizard
+        /// named: each row's status differs from the row's before it.
+        bool elsewhere;
         /// The page the wizard is left on, and the answers that reach it:
         /// each a prompt awaited and the line typed.
         const char* page;
@@ -339,14 +339,16 @@ TEST_F(ConsoleWizardInRoot, AWizardLeftBeforeItsInstallationLeavesTheLastRunsSta
     // The feedback question is not asked: the operator answered it long ago.
     root.writeFile("/var/quindarel/feedback-disabled", "");
     for (const auto& row : rows) {
+        // Only a change writes the status: a failed one, whose text names
+        // the catalogue it could not read (another for each kind of row).
         const std::string source =
-            row.lastSucceeded ? site->catalogueUrl() : "/nowhere/products.inf3";
-        const sandbox::CommandResult last = root.run(program + " list --source " + source);
-        ASSERT_EQ(row.lastSucceeded, last.succeeded()) << row.way << "\n" << last.output;
+            row.elsewhere ? "/elsewhere/products.inf3" : "/nowhere/products.inf3";
+        const sandbox::CommandResult last =
+            root.run(program + " install vexon --preset recommended --source " + source);
+        ASSERT_FALSE(last.succeeded()) << row.way << "\n" << last.output;
         const std::string before = root.run(program + " --query-status").output;
-        ASSERT_TRUE(shows(before, row.lastSucceeded ? "Deckwright finished." : "Deckwright failed"))
-            << row.way << "\n"
-            << before;
+        ASSERT_TRUE(shows(before, "Deckwright failed")) << row.way << "\n" << before;
+        ASSERT_TRUE(shows(before, source)) << row.way << "\n" << before;
 
         const std::unique_ptr<TmuxSession> session = wizardToSignal();
         for (const auto& answer : row.answers) {

@@ -278,15 +278,17 @@ TEST_F(ProgramExits, StopWithTerminateSendsSigterm) {
     EXPECT_TRUE(contains(program.log(), "will stop working (signal number 15)")) << program.log();
 }
 
+// A stopped listing changed nothing: the status still tells the last
+// change's outcome.
 TEST_F(ProgramExits, SigintEndsARunWithTwoAndTheUserClass) {
+    const std::string before = program.run("--query-status --enable-xml-output").out;
     std::unique_ptr<sandbox::ChildProcess> holder = startHolder("--xml");
     root->runChecked("kill -INT " + holderPid);
     EXPECT_EQ(2, holderExit(*holder));
     const std::string out = root->readFile("/tmp/holder.out");
     EXPECT_TRUE(contains(out, "status=\"error\"")) << out;
     EXPECT_TRUE(contains(out, "error_class=\"user\"")) << out;
-    const ProgramOutcome status = program.run("--query-status --enable-xml-output");
-    EXPECT_TRUE(contains(status.out, "failed=\"true\"")) << status.out;
+    EXPECT_EQ(before, program.run("--query-status --enable-xml-output").out);
 }
 
 // A run that never reached the package step says nothing of packages
@@ -307,27 +309,26 @@ TEST_F(ProgramExits, AnErrorBeforeAnyPackageSaysNothingOfPackages) {
     }
 }
 
-// The status query tells how the last run ended, a failed one too: in the
-// foreground, with XML output, and in the background, where nobody sees
-// the run's own report.
-TEST_F(ProgramExits, TheStatusTellsHowTheLastRunEnded) {
+// The status query tells how the last change ended, a failed one too: in
+// the foreground, as text and as XML, and in the background, where nobody
+// sees the run's own report. Each change's status replaces the one before;
+// a listing after it, good or failing, leaves it.
+TEST_F(ProgramExits, TheStatusTellsHowTheLastChangeEnded) {
     mirror->setFaults("/products.inf3", {sandbox::MirrorFault::none()});
     const std::string good = " --source " + mirror->httpUrl("/products.inf3");
-    const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
     const struct {
         std::string failing;
         bool background;
     } cases[] = {
-        {"list" + missing, false},
-        {"list --xml" + missing, false},
-        {"install vexon --preset recommended --xml" + missing, true},
+        {"install vexon --preset recommended", false},
+        {"install vexon --preset recommended --xml --no-daemon", false},
+        {"install vexon --preset recommended --xml", true},
     };
+    std::string before = "no earlier change";
     for (const auto& c : cases) {
-        ASSERT_EQ(0, program.run("list" + good).exitCode);
-        EXPECT_TRUE(contains(program.run("--query-status").out, "Deckwright finished."))
-            << c.failing;
-
-        const ProgramOutcome failed = program.run(c.failing);
+        const std::string missing = "/missing-" + std::to_string(&c - cases) + "/products.inf3";
+        const ProgramOutcome failed =
+            program.run(c.failing + " --source " + mirror->httpUrl(missing));
         if (c.background) {
             // The caller learns only that the run started, and that is a success.
             EXPECT_TRUE(contains(failed.out, "Installation started")) << failed.out;
@@ -336,24 +337,36 @@ TEST_F(ProgramExits, TheStatusTellsHowTheLastRunEnded) {
             root->runChecked("for i in $(seq 600); do " + ProgramInRoot::program() +
                              " --query-status | grep -q 'is not running' && exit 0; "
                              "sleep 0.05; done; echo 'the background run never ended'; exit 1");
+        } else {
+            EXPECT_FALSE(contains(failed.out, "Installation started")) << failed.out;
         }
         const ProgramOutcome text = program.run("--query-status");
         EXPECT_TRUE(contains(text.out, "Deckwright failed: ")) << c.failing << "\n" << text.out;
-        EXPECT_TRUE(contains(text.out, "/missing/products.inf3")) << c.failing << "\n" << text.out;
+        EXPECT_TRUE(contains(text.out, missing)) << c.failing << "\n" << text.out;
+        EXPECT_FALSE(contains(text.out, before)) << c.failing << "\n" << text.out;
         EXPECT_FALSE(contains(text.out, "Deckwright finished.")) << c.failing << "\n" << text.out;
         const ProgramOutcome xml = program.run("--query-status --enable-xml-output");
         EXPECT_TRUE(contains(xml.out, "failed=\"true\"")) << c.failing << "\n" << xml.out;
         EXPECT_TRUE(contains(xml.out, "<error>")) << c.failing << "\n" << xml.out;
+        for (const std::string& listing :
+             {"list" + good, "list --source " + mirror->httpUrl("/elsewhere/products.inf3")}) {
+            program.run(listing);
+            EXPECT_EQ(text.out, program.run("--query-status").out) << listing;
+            EXPECT_EQ(xml.out, program.run("--query-status --enable-xml-output").out) << listing;
+        }
+        before = missing;
     }
 }
 
-// A new run's status is its own from its start: while it still reads the
-// catalogue, the status query no longer tells of the earlier run's failure.
+// A new change's status is its own from its start: while it still reads
+// the catalogue, the status query no longer tells of the earlier change's
+// failure.
 TEST_F(ProgramExits, ANewRunsStatusIsNotTheEarlierRunsFailure) {
     const std::string missing = " --source " + mirror->httpUrl("/missing/products.inf3");
-    program.run("list" + missing);
+    program.run("install vexon --preset recommended" + missing);
     ASSERT_TRUE(contains(program.run("--query-status").out, "Deckwright failed: "));
-    std::unique_ptr<sandbox::ChildProcess> holder = startHolder("");
+    std::unique_ptr<sandbox::ChildProcess> holder =
+        startInBackground("install vexon --preset recommended --source " + stalledSource());
     const ProgramOutcome status = program.run("--query-status");
     EXPECT_FALSE(contains(status.out, "Deckwright failed: ")) << status.out;
     EXPECT_FALSE(contains(status.out, "/missing/products.inf3")) << status.out;

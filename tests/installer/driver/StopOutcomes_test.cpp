@@ -1,11 +1,14 @@
-// The operator's stop (SIGINT, as Ctrl-C sends it) through each front end
-// (the command line, the console wizard on a terminal, the web wizard with
-// a client in the page server's place), while apt-get downloads the
-// packages, before the package step (the bootstrapper's package), during it
-// (the product's package) and after it (the POST action): every front end
-// ends with the exit status of a stop and records the stop as the run's
-// outcome, in text and XML, whatever the stop found done; a stop during the
-// download ends the run before anything is unpacked. Each row is the
+// The operator's stop (SIGINT as Ctrl-C sends it, SIGTERM, and "deckwright
+// stop", a SIGHUP) through each front end (the command line, the console
+// wizard on a terminal, the web wizard with a client in the page server's
+// place), while apt-get downloads the packages, in the bootstrapper's step
+// (its package), during the package step (the product's package) and after
+// it (the POST action): every front end ends with the exit status of a stop,
+// says before the stop's message what the stop left (no package changed,
+// only the bootstrapper, or the changes applied before the stop took
+// effect) and records the stop with that line as the run's outcome, in text
+// and XML; every stop ends the download before anything is unpacked and the
+// bootstrapper's step before the product's packages. Each row is the
 // program as a process in a copy of one prepared throwaway root over the
 // sample mirror on 127.0.0.1; each stage is held at the mirror (a package
 // file sent in part), at a maintainer script or at the POST action until
@@ -52,15 +55,35 @@ struct Stage {
     /// The product's packages and POST are in once the run has ended: the
     /// package step and what follows it run to their end before a stop.
     bool installed;
+    /// The line that says what the stop left, before the stop's message.
+    std::string left;
 };
 
-const Stage kStages[] = {
-    {"during the download", nullptr, nullptr, false, false},
-    {"before the package step", "/tmp/hold-vx-bootstrap-preinst", "/tmp/at-vx-bootstrap-preinst",
-     true, false},
-    {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true, true},
-    {"after the package step", "/tmp/hold-post", "/tmp/at-post", true, true},
+const std::vector<Stage>& stages() {
+    static const std::vector<Stage> all = {
+        {"during the download", nullptr, nullptr, false, false,
+         Messages().get("error_sys_unchanged")},
+        {"in the bootstrapper's step", "/tmp/hold-vx-bootstrap-preinst",
+         "/tmp/at-vx-bootstrap-preinst", true, false,
+         "Only the bootstrapper was installed (vx-bootstrap "},
+        {"during the package step", "/tmp/hold-vx-base-preinst", "/tmp/at-vx-base-preinst", true,
+         true, Messages().get("stop_after_changes")},
+        {"after the package step", "/tmp/hold-post", "/tmp/at-post", true, true,
+         Messages().get("stop_after_changes")},
+    };
+    return all;
+}
+
+/// How the operator stops the run, as a command in the root.
+struct Stop {
+    const char* name;
+    std::string command;
 };
+
+const Stop kSigint{"SIGINT", "kill -INT $(cat /tmp/run.pid)"};
+const Stop kSigterm{"SIGTERM", "kill -TERM $(cat /tmp/run.pid)"};
+/// The README's stop: a SIGHUP, honoured once the operation may be cut.
+const Stop kStopCommand{"deckwright stop", "cd / && " + std::string(DECKWRIGHT_PROGRAM) + " stop"};
 
 class StopOutcomes : public ::testing::Test {
   protected:
@@ -168,8 +191,8 @@ class StopOutcomes : public ::testing::Test {
         return ending;
     }
 
-    void row(FrontEnd front, const char* name, const Stage& stage) {
-        const std::string row = std::string(name) + ", " + stage.name;
+    void row(FrontEnd front, const char* name, const Stop& stop, const Stage& stage) {
+        const std::string row = std::string(name) + ", " + stop.name + ", " + stage.name;
         root_.reset(new sandbox::ThrowawayRoot(*kept));
         const ProgramInRoot program(*root_);
         // The last run finished well: a stop must not leave that standing.
@@ -178,11 +201,14 @@ class StopOutcomes : public ::testing::Test {
             root_->writeFile(stage.hold, "");
         else
             site->server().setFaults(kHeldDownload, {sandbox::MirrorFault::hold(100)});
+        // The mirror's requests of the earlier rows are counted too.
+        const std::size_t asked = heldDownloadRequests();
         start(front);
-        const bool reached = stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
-                                           : waitWhileRunning(*root_, heldDownloadAsked);
+        const bool reached =
+            stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
+                          : waitWhileRunning(*root_, [asked] { return heldDownloadRequests() > asked; });
         EXPECT_TRUE(reached) << row;
-        if (reached) root_->runChecked("kill -INT $(cat /tmp/run.pid)");
+        if (reached) root_->runChecked(stop.command);
         root_->writeFile("/tmp/go-on", "");
         site->server().releaseHolds();
         const Ending ending = finish(front);
@@ -190,12 +216,18 @@ class StopOutcomes : public ::testing::Test {
 
         EXPECT_EQ(2, ending.code) << row << "\n" << ending.output << program.log();
         EXPECT_TRUE(contains(ending.output, "Interrupted by user")) << row << "\n" << ending.output;
+        // What the stop left, said before the stop's message.
+        const std::size_t left = ending.output.find(stage.left);
+        EXPECT_TRUE(left != std::string::npos &&
+                    left < ending.output.rfind("ERROR: Interrupted by user"))
+            << row << "\n" << ending.output;
         if (front == FrontEnd::WEB) {
             EXPECT_TRUE(contains(ending.output, "progress ok failed"))
                 << row << "\n" << ending.output;
         }
         const std::string text = program.run("--query-status").out;
-        EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << row << "\n" << text;
+        EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user\n" + stage.left))
+            << row << "\n" << text;
         EXPECT_FALSE(contains(text, "Deckwright finished.")) << row << "\n" << text;
         const std::string xml = program.run("--query-status --enable-xml-output").out;
         EXPECT_TRUE(contains(xml, "finished=\"true\" failed=\"true\"><error>Interrupted by user"))
@@ -221,18 +253,20 @@ class StopOutcomes : public ::testing::Test {
         console_.reset();
     }
 
-    /// Whether apt-get has asked the mirror for the held package file.
-    static bool heldDownloadAsked() {
+    /// How often apt-get has asked the mirror for the held package file.
+    static std::size_t heldDownloadRequests() {
         const std::string held = kHeldDownload + 1;
+        std::size_t count = 0;
         for (const sandbox::MirrorRequest& request : site->server().requests())
             if (request.target.size() >= held.size() &&
                 request.target.compare(request.target.size() - held.size(), held.size(), held) == 0)
-                return true;
-        return false;
+                ++count;
+        return count;
     }
 
-    void table(FrontEnd front, const char* name) {
-        for (const Stage& stage : kStages) row(front, name, stage);
+    void table(FrontEnd front, const char* name, const std::vector<Stop>& stops) {
+        for (const Stop& stop : stops)
+            for (const Stage& stage : stages()) row(front, name, stop, stage);
     }
 
     static sandbox::SampleMirrorSite* site;
@@ -248,10 +282,92 @@ sandbox::SampleMirrorSite* StopOutcomes::site = nullptr;
 sandbox::ThrowawayRoot* StopOutcomes::prepared = nullptr;
 sandbox::KeptState* StopOutcomes::kept = nullptr;
 
-TEST_F(StopOutcomes, OnTheCommandLine) { table(FrontEnd::COMMAND_LINE, "the command line"); }
+/// A run after a successful installation that changes nothing: its status
+/// must stay the installation's.
+struct IdleRun {
+    const char* name;
+    /// The command line's arguments, after the program's name; empty: the
+    /// console wizard, left on its welcome page with these tmux keys, or
+    /// with SIGINT as Ctrl-C sends it when there are none.
+    std::string arguments;
+    const char* keys;
+};
 
-TEST_F(StopOutcomes, InTheConsoleWizard) { table(FrontEnd::CONSOLE, "the console wizard"); }
+// Only a change writes the outcome that the status tells: a listing, good or
+// failing, and a console wizard left on its welcome page (Ctrl-D, Ctrl-C, its
+// quit) leave the status of the installation before them, in text and XML.
+TEST_F(StopOutcomes, RunsThatChangeNothingLeaveTheLastChangesStatus) {
+    root_.reset(new sandbox::ThrowawayRoot(*kept));
+    const ProgramInRoot program(*root_);
+    const std::string source = " --source " + site->catalogueUrl();
+    ASSERT_EQ(0, program.run("install vexon --preset recommended" + source).exitCode)
+        << program.log();
+    const std::string text = program.run("--query-status").out;
+    const std::string xml = program.run("--query-status --enable-xml-output").out;
+    ASSERT_TRUE(contains(text, "Deckwright finished.")) << text;
+    const IdleRun runs[] = {
+        {"a listing", "list" + source, nullptr},
+        {"a failing listing", "list --source " + site->server().httpUrl("/missing/products.inf3"),
+         nullptr},
+        {"Ctrl-D on the welcome page", "", "C-d"},
+        {"Ctrl-C on the welcome page", "", nullptr},
+        {"the wizard quit on its welcome page", "", "q Enter"},
+    };
+    for (const IdleRun& run : runs) {
+        if (run.arguments.empty()) {
+            TmuxSession console(root_->commandLine(
+                                    "cd / && sh -c 'echo $$ >/tmp/run.pid; exec env HOME=/root "
+                                    "TERM=xterm " +
+                                    std::string(DECKWRIGHT_PROGRAM) + " --target /root/dw" +
+                                    source + "'"),
+                                100, 50);
+            console.waitFor("[F/q]:");
+            if (run.keys)
+                console.keys(run.keys);
+            else
+                root_->runChecked("kill -INT $(cat /tmp/run.pid)");
+            console.waitFor("[exited");
+        } else {
+            program.run(run.arguments);
+        }
+        EXPECT_EQ(text, program.run("--query-status").out) << run.name;
+        EXPECT_EQ(xml, program.run("--query-status --enable-xml-output").out) << run.name;
+    }
+    root_.reset();
+}
 
-TEST_F(StopOutcomes, InTheWebWizard) { table(FrontEnd::WEB, "the web wizard"); }
+// A change with XML output and --no-daemon runs in the foreground and its
+// document reports its outcome: a package the mirror does not have fails
+// the download, and the document says so, with nothing changed.
+TEST_F(StopOutcomes, AnXmlChangeInTheForegroundReportsItsOutcome) {
+    root_.reset(new sandbox::ThrowawayRoot(*kept));
+    const ProgramInRoot program(*root_);
+    site->server().setFaults(kHeldDownload, {sandbox::MirrorFault::withStatusOnly(404)});
+    const ProgramOutcome outcome = program.run("install vexon --preset recommended --xml "
+                                               "--no-daemon --source " +
+                                               site->catalogueUrl());
+    site->server().clearFaults();
+    EXPECT_EQ(0, outcome.exitCode) << outcome.out << outcome.err;
+    EXPECT_FALSE(contains(outcome.out, "Installation started")) << outcome.out;
+    EXPECT_TRUE(contains(outcome.out, "status=\"install_error\"")) << outcome.out << outcome.err;
+    EXPECT_TRUE(contains(outcome.out, "vx-base")) << outcome.out;
+    EXPECT_TRUE(contains(outcome.out, Messages().get("error_sys_unchanged"))) << outcome.out;
+    EXPECT_FALSE(root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded());
+    root_.reset();
+}
+
+// Each signal's way through the program is the same in every front end:
+// SIGTERM has its rows on the command line.
+TEST_F(StopOutcomes, OnTheCommandLine) {
+    table(FrontEnd::COMMAND_LINE, "the command line", {kSigint, kSigterm, kStopCommand});
+}
+
+TEST_F(StopOutcomes, InTheConsoleWizard) {
+    table(FrontEnd::CONSOLE, "the console wizard", {kSigint, kStopCommand});
+}
+
+TEST_F(StopOutcomes, InTheWebWizard) {
+    table(FrontEnd::WEB, "the web wizard", {kSigint, kStopCommand});
+}
 
 }  // namespace

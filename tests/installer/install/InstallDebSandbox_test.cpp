@@ -325,9 +325,13 @@ TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
     cpkgs_t list{build("slow", "1.0-1")};
     std::unique_ptr<Installer> installer = make();
     bool interrupted = false;
+    bool pendingAfterTheRun = false;
     std::thread step([&] {
         try {
             installer->installPackages(list);
+            // The stop waits for apt-get and is its caller's to honour.
+            pendingAfterTheRun = Progress::stop_requested();
+            Progress::interruption_point();
         } catch (const Progress::Interrupted&) {
             interrupted = true;
         }
@@ -339,6 +343,7 @@ TEST_F(InstallDebSandboxTest, SigtermWaitsForAptGetAndLeavesNoInterruptedDpkg) {
     root.writeFile("/tmp/go-on", "");
     step.join();
     ASSERT_TRUE(configuring);
+    EXPECT_TRUE(pendingAfterTheRun) << "the stop waits for apt-get";
     EXPECT_TRUE(interrupted) << "the stop takes effect after apt-get";
     EXPECT_NE(std::string::npos, log.text().find("slow: configured after the wait"))
         << "the interrupted read goes on with the rest of apt-get's output";

@@ -325,13 +325,13 @@ TEST_F(WebModeSandbox, AnInstallationCutInItsPackageStepIsNamedForTheCommandLine
 }
 
 // "deckwright stop" of a wizard that has not started an installation ends
-// it, and the status still tells the outcome of the run before it: the
-// wizard changed nothing that could have failed.
+// it, and the status still tells the outcome of the change before it (one
+// that failed here): the wizard changed nothing that could have failed.
 TEST_F(WebModeSandbox, AWizardStoppedBeforeItsInstallationLeavesTheLastRunsStatus) {
-    const sandbox::CommandResult listed =
-        program("list --source " + mirror->httpUrl("/products.inf3"));
-    ASSERT_TRUE(listed.succeeded()) << listed.output;
-    ASSERT_TRUE(contains(program("--query-status").output, "Deckwright finished."));
+    program("install vexon --preset recommended --source " +
+            mirror->httpUrl("/missing/products.inf3"));
+    const std::string before = program("--query-status").output;
+    ASSERT_TRUE(contains(before, "Deckwright failed: ")) << before;
     std::unique_ptr<sandbox::ChildProcess> installer = startInstaller();
     const std::string releases =
         client("ask '<request><command value=\"get_releases_list\"/></request>'");
@@ -343,7 +343,7 @@ TEST_F(WebModeSandbox, AWizardStoppedBeforeItsInstallationLeavesTheLastRunsStatu
     EXPECT_TRUE(contains(root_.readFile(kLog), "received termination signal")) << output;
 
     const std::string status = program("--query-status").output;
-    EXPECT_TRUE(contains(status, "Deckwright finished.")) << status;
+    EXPECT_EQ(before, status);
     EXPECT_FALSE(contains(status, "Interrupted by user")) << status;
 }
 

@@ -304,7 +304,9 @@ bool enterMountNamespace(const char* path) noexcept {
     ::close_range(report_fd + 1, ~0U, 0);
 
     pid_t init = -1;
-    if (::getppid() == parent && ::unshare(CLONE_NEWPID) == 0) init = ::fork();
+    // An IPC namespace of its own too: the program's status block (System V
+    // shared memory) in one root is never another root's or the machine's.
+    if (::getppid() == parent && ::unshare(CLONE_NEWPID | CLONE_NEWIPC) == 0) init = ::fork();
     if (init == 0) runInit(steps, start_in, report_fd);
     if (init < 0) {
         sendReport(report_fd, Report::kFailed, -2, errno);
@@ -350,7 +352,7 @@ std::string shellQuote(const std::string& text) {
 }
 
 std::vector<std::string> nsenterWords(pid_t init) {
-    return {"nsenter", "--target", std::to_string(init), "--mount", "--pid", "--root",
+    return {"nsenter", "--target", std::to_string(init), "--mount", "--pid", "--ipc", "--root",
             "--wd",    "--"};
 }
 
@@ -776,9 +778,10 @@ int ThrowawayRoot::runInside(const std::function<int()>& body) const {
     const std::string proc = "/proc/" + std::to_string(init_);
     const int mount_ns = ::open((proc + "/ns/mnt").c_str(), O_RDONLY | O_CLOEXEC);
     const int pid_ns = ::open((proc + "/ns/pid").c_str(), O_RDONLY | O_CLOEXEC);
+    const int ipc_ns = ::open((proc + "/ns/ipc").c_str(), O_RDONLY | O_CLOEXEC);
     const int root_fd = ::open((proc + "/root").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mount_ns < 0 || pid_ns < 0 || root_fd < 0) {
-        for (int fd : {mount_ns, pid_ns, root_fd})
+    if (mount_ns < 0 || pid_ns < 0 || ipc_ns < 0 || root_fd < 0) {
+        for (int fd : {mount_ns, pid_ns, ipc_ns, root_fd})
             if (fd >= 0) ::close(fd);
         throw std::runtime_error("cannot open the namespaces of " + proc);
     }
@@ -790,7 +793,8 @@ int ThrowawayRoot::runInside(const std::function<int()>& body) const {
         // the first to be in the PID namespace, so it dies with the root.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent || ::setns(mount_ns, CLONE_NEWNS) != 0 ||
-            ::setns(pid_ns, CLONE_NEWPID) != 0 || ::fchdir(root_fd) != 0 || ::chroot(".") != 0 ||
+            ::setns(pid_ns, CLONE_NEWPID) != 0 || ::setns(ipc_ns, CLONE_NEWIPC) != 0 ||
+            ::fchdir(root_fd) != 0 || ::chroot(".") != 0 ||
             ::chdir("/") != 0) {
             std::perror("entering the throwaway root");
             ::_exit(98);
@@ -817,7 +821,7 @@ int ThrowawayRoot::runInside(const std::function<int()>& body) const {
         }
         ::_exit(inner < 0 ? 98 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
-    for (int fd : {mount_ns, pid_ns, root_fd}) ::close(fd);
+    for (int fd : {mount_ns, pid_ns, ipc_ns, root_fd}) ::close(fd);
     if (child < 0) throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
