@@ -12,6 +12,7 @@
 #include "installer/options/Options.h"
 #include "installer/web/InstallationThread.h"
 #include "installer/web/PageTracker.h"
+#include "installer/web/RunAnswers.h"
 #include "installer/web/SelfUpgradeJob.h"
 #include "installer/web/WebServerProcess.h"
 #include "installer/web/WizardSession.h"
@@ -314,6 +315,9 @@ class WebBackend {
     PendingAnswer pending_answer_ = PendingAnswer::NONE;
     Ending ending_ = Ending::NONE;
     bool stop_handed_on_ = false;  ///< the installation's thread has the loop's stop
+    /// The selected releases as the installation's progress answers tell
+    /// them, taken before it started.
+    std::vector<ProgressRelease> progress_releases_;
     bool command_line_releases_applied_ = false;
     std::string last_repositories_warning_;
 };

@@ -432,6 +432,8 @@ void WebBackend::stepStartInstallation() {
         Log(Log::DEBUG) << "DEBUG: web_ui: start background installation job here.";
         Progress::stage(2, 3);
         stop_handed_on_ = false;
+        if (!session_.catalogue()) throw internal_error("installer/web/WebBackendSteps", __LINE__);
+        progress_releases_ = progressReleases(*session_.catalogue());
         installation_.reset(
             new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
         Log(Log::OPERATOR) << "Installation started in background";
