@@ -178,6 +178,8 @@ class StopOutcomes : public ::testing::Test {
             root_->writeFile(stage.hold, "");
         else
             site->server().setFaults(kHeldDownload, {sandbox::MirrorFault::hold(100)});
+        // The mirror's log holds the rows before this one too.
+        heldDownloadsBefore = heldDownloads();
         start(front);
         const bool reached = stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
                                            : waitWhileRunning(*root_, heldDownloadAsked);
@@ -221,15 +223,19 @@ class StopOutcomes : public ::testing::Test {
         console_.reset();
     }
 
-    /// Whether apt-get has asked the mirror for the held package file.
-    static bool heldDownloadAsked() {
+    /// How often apt-get has asked the mirror for the held package file.
+    static std::size_t heldDownloads() {
         const std::string held = kHeldDownload + 1;
+        std::size_t asked = 0;
         for (const sandbox::MirrorRequest& request : site->server().requests())
             if (request.target.size() >= held.size() &&
                 request.target.compare(request.target.size() - held.size(), held.size(), held) == 0)
-                return true;
-        return false;
+                ++asked;
+        return asked;
     }
+    /// Whether this row's run has asked for the held package file.
+    static bool heldDownloadAsked() { return heldDownloads() > heldDownloadsBefore; }
+    static std::size_t heldDownloadsBefore;
 
     void table(FrontEnd front, const char* name) {
         for (const Stage& stage : kStages) row(front, name, stage);
@@ -247,6 +253,7 @@ class StopOutcomes : public ::testing::Test {
 sandbox::SampleMirrorSite* StopOutcomes::site = nullptr;
 sandbox::ThrowawayRoot* StopOutcomes::prepared = nullptr;
 sandbox::KeptState* StopOutcomes::kept = nullptr;
+std::size_t StopOutcomes::heldDownloadsBefore = 0;
 
 TEST_F(StopOutcomes, OnTheCommandLine) { table(FrontEnd::COMMAND_LINE, "the command line"); }
 
