@@ -168,17 +168,7 @@ void Progress::interruption_point() {
     if ((state != STOP_REQUESTED && state != STOP_ACKNOWLEDGED) || !stop_allowed_now()) return;
     // Only the thread that carries the stop out throws.
     if (!stop_state.compare_exchange_strong(state, STOP_INTERRUPTED)) return;
-    const int signal = stop_signal.load();
-    {
-        Log entry(Log::INFO);
-        entry << Messages().get("Deckwright");
-        if (signal != 0)
-            entry << " process has received termination signal and will stop working (signal "
-                     "number "
-                  << signal << ").";
-        else
-            entry << " process has received termination signal and will stop working.";
-    }
+    say_stopping();
     held_stop_announced.store(false);
     const bool kept = outcome_kept_count.load() > 0;
     interruption_kept.store(kept);
@@ -187,6 +177,18 @@ void Progress::interruption_point() {
     const std::string left = kept ? std::string() : stop_leaves();
     if (!kept) fail(interrupted_text(left));
     throw Interrupted(stop_signal.load(), left);
+}
+
+void Progress::say_stopping() {
+    const int signal = stop_signal.load();
+    Log entry(Log::INFO);
+    entry << Messages().get("Deckwright");
+    if (signal != 0)
+        entry << " process has received termination signal and will stop working (signal "
+                 "number "
+              << signal << ").";
+    else
+        entry << " process has received termination signal and will stop working.";
 }
 
 void Progress::fail_interrupted() {

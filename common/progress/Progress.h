@@ -66,6 +66,11 @@ class Progress {
     /// OutcomeKept guard lives) and throws Interrupted; afterwards it returns
     /// again until a new request.
     static void interruption_point();
+    /// Logs that the program stops for the recorded request (with the
+    /// signal's number when one brought it), as interruption_point() does
+    /// when it throws: for a thread that leaves the stop to another to
+    /// carry out.
+    static void say_stopping();
     /// Marks the run failed with "user_canceled" again, for the end of a run
     /// that Interrupted ended, unless the interruption point that threw kept
     /// the outcome (OutcomeKept). Never throws.

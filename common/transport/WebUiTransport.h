@@ -82,7 +82,8 @@ class WebUiTransport {
     WebUiTransport& operator=(const WebUiTransport&) = delete;
 
     /// Server: waits for one complete request. A connection still waiting
-    /// for its answer is dropped first. Connections of another user, broken
+    /// for its answer is dropped first; one whose request a throw of the
+    /// stop check cut short is read on. Connections of another user, broken
     /// frames and clients that end before their message is complete are
     /// dropped (logged) and the wait goes on. The stop check runs before
     /// every wait and after every wake-up without a request. Throws timeout

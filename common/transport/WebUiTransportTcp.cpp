@@ -108,8 +108,12 @@ void WebUiTransport::tcp::listenOnSocket() {
 
 void WebUiTransport::tcp::receive() {
     if (listener_.get() < 0) THROW_INTERNAL_ERROR(kUnit);
-    if (connection_.get() >= 0) dropConnection("its answer was never sent");
-    buffer_.clear();
+    // A request whose reading a stop cut short is read on: the stop may not
+    // end the server (the web wizard hands it to its installation), and the
+    // client still waits for its answer.
+    if (connection_.get() >= 0 && !cut_by_stop_) dropConnection("its answer was never sent");
+    cut_by_stop_ = false;
+    if (connection_.get() < 0) buffer_.clear();
     for (;;) {
         if (!waitForActivity()) throw WebUiTransport::timeout();
         if (connection_.get() >= 0) {
@@ -138,7 +142,13 @@ bool WebUiTransport::tcp::waitForActivity() {
         // on another thread. A request under way is read to its end first
         // (unless a signal cuts its wait short), so that a stop does not drop
         // the page server's request unanswered.
-        if (connection_.get() < 0 || cut_short) checkStop();
+        if (connection_.get() < 0) {
+            checkStop();
+        } else if (cut_short) {
+            cut_by_stop_ = true;
+            checkStop();
+            cut_by_stop_ = false;
+        }
         cut_short = false;
         // Bounded also without an idle check: a signal handled between the
         // check above and the poll cuts nothing short either.

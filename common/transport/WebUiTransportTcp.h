@@ -35,5 +35,8 @@ class WebUiTransport::tcp : public WebUiTransport::rep {
     FileDescriptor listener_;
     FileDescriptor connection_;
     std::string buffer_;
+    /// The stop check threw while the connection's request was under way:
+    /// the next receive() reads it on instead of dropping it.
+    bool cut_by_stop_ = false;
     pid_t owner_ = -1;  ///< the process that bound the socket file
 };

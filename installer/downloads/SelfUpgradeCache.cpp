@@ -77,8 +77,9 @@ bool cacheFolderIsSafe(const std::string& folder) {
     return true;
 }
 
-/// Root's regular file that others cannot change.
-bool binaryIsTrusted(const std::string& path) {
+/// Root's regular file that neither group nor others can change: the
+/// binary, and the digest that vouches for it.
+bool fileIsTrusted(const std::string& path) {
     struct stat status;
     return lstatOf(path, status) && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
            !(status.st_mode & 022);
@@ -190,12 +191,17 @@ std::string SelfUpgrade::cached_binary_to_run(CommandRunner& runner, const std::
         Log{Log::DEBUG} << "DEBUG: SelfUpgrade: not exists, return ";
         return "";
     }
-    if (!binaryIsTrusted(path)) {
+    if (!fileIsTrusted(path)) {
         Log{Log::INFO} << "SelfUpgrade: " << path << " is not root's own file, do not execute it.";
         return "";
     }
     if (!lstatOf(path + ".md5sum", status)) {
         Log{Log::DEBUG} << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
+        return "";
+    }
+    if (!fileIsTrusted(path + ".md5sum")) {
+        Log{Log::INFO} << "SelfUpgrade: " << path
+                       << ".md5sum is not root's own file, do not execute the binary.";
         return "";
     }
     std::string expected;
@@ -234,7 +240,7 @@ std::string SelfUpgrade::get_new_version(const std::string& source_url,
         md5 =
             read_md5sum_file(fetcher.getFile(demand.binary_name + ".md5sum", "", name + ".md5sum"));
     const std::string path = folder + name;
-    if (md5Of(path) != md5 || !binaryIsTrusted(path)) {
+    if (md5Of(path) != md5 || !fileIsTrusted(path)) {
         const std::string fetched = fetcher.getFile(demand.binary_name, md5, name);
         // A local mirror's file is used where it lies: the cache gets a copy
         // of its own. Nothing runs before the copy's digest matched.

@@ -77,6 +77,8 @@ CutJobFiles::Found CutJobFiles::find() const {
                           << " is not read: " << found.why;
         return found;
     }
+    found.text = text;
+    found.textRead = true;
     found.job = JobRecord::parse(text);
     if (found.job.empty()) {
         found.why = text.empty() ? "it is empty" : "it is not a record of a job";
@@ -102,8 +104,12 @@ void CutJobFiles::write(const JobRecord& job) const {
     AtomicFile::replace(record_, job.text(), 0600, AtomicFile::Existing::replace);
 }
 
-void CutJobFiles::writeUnreadable() const {
-    AtomicFile::replace(record_, std::string(), 0600, AtomicFile::Existing::replace);
+void CutJobFiles::restore(const Found& found) const {
+    if (found.state == Found::READ || found.state == Found::DAMAGED)
+        AtomicFile::replace(record_, found.textRead ? found.text : std::string(), 0600,
+                            AtomicFile::Existing::replace);
+    else
+        fileops::remove(record_);
 }
 
 void CutJobFiles::remove() const {

@@ -32,6 +32,10 @@ class CutJobFiles {
         enum State { NONE, READ, FLAG_ONLY, DAMAGED } state = NONE;
         JobRecord job;
         std::string why;
+        /// The record's bytes, when they could be read (READ, or DAMAGED
+        /// by what they say).
+        std::string text;
+        bool textRead = false;
         bool flagged() const { return state != NONE; }
     };
     Found find() const;
@@ -41,9 +45,11 @@ class CutJobFiles {
     bool raiseFlag() const;
     /// Writes the record (mode 0600, replaced as a whole); throws the writer's error.
     void write(const JobRecord& job) const;
-    /// Replaces the record with an empty one, which no run reads as a job:
-    /// what stands for a damaged record that a run's own had replaced.
-    void writeUnreadable() const;
+    /// Puts the record back as find() found it, after a run's own had
+    /// replaced it: its bytes as they were where they could be read; an
+    /// empty record, which no run reads as a job, for one that could not be
+    /// read (another owner's, a link, ...); none after the flag alone.
+    void restore(const Found& found) const;
     /// Removes the record, then the flag: a record is never left readable
     /// without its flag by this.
     void remove() const;

@@ -311,16 +311,10 @@ void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
         return;
     Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
                          "is kept as it was";
-    const CutJobFiles files = settings_.cutJobFiles();
     try {
-        if (earlier.state == CutJobFiles::Found::READ)
-            files.write(earlier.job);
-        else if (earlier.state == CutJobFiles::Found::DAMAGED)
-            // Still a record that cannot be read: the next run refuses to
-            // guess the job as this one's predecessor did.
-            files.writeUnreadable();
-        else
-            fileops::remove(files.record());
+        // A damaged record stays one: the next run refuses to guess the job
+        // as this one's predecessor did.
+        settings_.cutJobFiles().restore(earlier);
     } catch (const error& e) {
         Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
                           << e.message();

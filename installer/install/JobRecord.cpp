@@ -3,6 +3,7 @@
 #include "installer/install/JobRecord.h"
 
 #include <cctype>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -63,11 +64,14 @@ std::string JobRecord::text() const {
 JobRecord JobRecord::parse(const std::string& text) {
     JobRecord record;
     std::istringstream lines(text);
-    int fields = 0;
+    // Each of the five lines once: one repeated in place of another is a
+    // damaged record, not a job.
+    std::set<std::string> keys;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string key;
         words >> key;
+        if (!keys.insert(key).second) return JobRecord();
         std::vector<std::string> values;
         for (std::string word; words >> word;) {
             if (!plainWord(word)) return JobRecord();
@@ -86,9 +90,8 @@ JobRecord JobRecord::parse(const std::string& text) {
         } else {
             return JobRecord();
         }
-        ++fields;
     }
-    if (fields != 5 || !knownOperation(record.operation) || record.product.empty() ||
+    if (keys.size() != 5 || !knownOperation(record.operation) || record.product.empty() ||
         record.release.empty())
         return JobRecord();
     return record;

@@ -33,12 +33,12 @@ const char* running_status(int state) {
     }
 }
 
-TiXmlElement* add_release_product(TiXmlElement& products, const Release& release) {
+TiXmlElement* add_release_product(TiXmlElement& products, const ProgressRelease& release) {
     TiXmlElement* element = add_xml_child(products, "product");
-    set_xml_attribute(*element, "id", release.product->id);
-    set_xml_attribute(*element, "name", release.product->name);
-    element->SetAttribute("action", release.getUpdateAction());
-    set_xml_attribute(*element, "version", release.version.getEpochVersion());
+    set_xml_attribute(*element, "id", release.productId);
+    set_xml_attribute(*element, "name", release.productName);
+    element->SetAttribute("action", release.action);
+    set_xml_attribute(*element, "version", release.version);
     set_xml_attribute(*element, "codename", release.codename);
     return element;
 }
@@ -77,28 +77,42 @@ void sendPreferences(BackendProtocol& protocol, const PreferencesView& view) {
                        view.proxy.password.empty() ? "" : BackendProtocol::kPasswordPlaceholder);
 }
 
+std::vector<ProgressRelease> progressReleases(const BuildManager& catalogue) {
+    std::vector<ProgressRelease> releases;
+    for (const BuildManager::release_ptr& release : catalogue.getReleases(true)) {
+        if (!release || !release->product || !release->selected) continue;
+        ProgressRelease row;
+        row.name = release->name;
+        row.productId = release->product->id;
+        row.productName = release->product->name;
+        row.action = release->getUpdateAction();
+        row.version = release->version.getEpochVersion();
+        row.codename = release->codename;
+        releases.push_back(row);
+    }
+    return releases;
+}
+
 void sendProgress(BackendProtocol& protocol, const ProgressView& view,
-                  const BuildManager& catalogue) {
+                  const std::vector<ProgressRelease>& releases) {
     std::vector<ProductsProgress::ReleaseProgress> live;
     ProductsProgress::get_live_progress(live);
     TiXmlElement* products = add_xml_child(*protocol.answerRoot(), "products");
     const char* final_status = view.success ? "completed" : "failed";
-    const BuildManager::releases_t releases = catalogue.getReleases(true);
     if (live.empty()) {
         // The installation has not registered its packages yet.
-        for (const BuildManager::release_ptr& release : releases)
-            if (release && release->product && release->selected)
-                set_progress(*add_release_product(*products, *release),
-                             view.finished ? final_status : "waiting", 0);
+        for (const ProgressRelease& release : releases)
+            set_progress(*add_release_product(*products, release),
+                         view.finished ? final_status : "waiting", 0);
     }
     for (const ProductsProgress::ReleaseProgress& entry : live) {
-        for (const BuildManager::release_ptr& release : releases) {
+        for (const ProgressRelease& release : releases) {
             // The packages of a release are registered under its name.
-            if (!release || !release->product || release->name != entry.release) continue;
+            if (release.name != entry.release) continue;
             const char* status = view.finished ? final_status : running_status(entry.status);
             if (!status)
                 Log(Log::ERROR) << "ERROR: Internal error: product progress state=" << entry.status;
-            set_progress(*add_release_product(*products, *release), status, entry.percentage);
+            set_progress(*add_release_product(*products, release), status, entry.percentage);
             break;
         }
     }

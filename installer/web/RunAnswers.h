@@ -33,11 +33,27 @@ struct ProgressView {
     long progressTimeout = 30;  ///< the options' web_progress_info_connection_timeout
 };
 
+/// What a progress answer tells of a release of the catalogue, taken once
+/// on the loop's thread before the installation starts: the installation's
+/// thread rates the releases again while it runs, and the answers never
+/// read them meanwhile.
+struct ProgressRelease {
+    std::string name;  ///< the name the installation registers its packages under
+    std::string productId;
+    std::string productName;
+    std::string action;
+    std::string version;
+    std::string codename;
+};
+
+/// The selected releases of the catalogue, as progress answers tell them.
+std::vector<ProgressRelease> progressReleases(const BuildManager& catalogue);
+
 /// The progress "products" (one per release being installed, or, before the
 /// installation registered its packages, the selected releases as
 /// "waiting"), then "console" and "options".
 void sendProgress(BackendProtocol& protocol, const ProgressView& view,
-                  const BuildManager& catalogue);
+                  const std::vector<ProgressRelease>& releases);
 
 /// Status "ok" and "examine" with one "warning" per examination result.
 void sendExamineResults(BackendProtocol& protocol,

@@ -121,13 +121,24 @@ bool WebBackend::installationUnfinished() const {
     return installationRunning() && !installation_->finished();
 }
 
-void WebBackend::loopInterruptionPoint() const {
-    if (installationUnfinished()) return Progress::interruption_point();
+void WebBackend::loopInterruptionPoint() {
+    if (installationUnfinished()) return handOnStop();
     // Pages alone change nothing on the system, nor does a stop once the
     // installation has ended (its job recorded the outcome): the status goes
     // on telling the last installation's outcome.
     const Progress::OutcomeKept kept;
     Progress::interruption_point();
+}
+
+void WebBackend::handOnStop() {
+    // The installation's thread carries the stop out at its next step: were
+    // the loop to take it meanwhile, that thread could pass its last step
+    // and end as if no stop had come. The loop says once that the program
+    // stops and serves on, so that the browser gets the outcome.
+    if (stop_handed_on_ || !Progress::stop_requested() || !Progress::stop_allowed_now()) return;
+    Log(Log::DEBUG) << "DEBUG: web_ui: the stop is left to the background installation thread";
+    Progress::say_stopping();
+    stop_handed_on_ = true;
 }
 
 void WebBackend::checkStop() {
@@ -150,20 +161,10 @@ void WebBackend::turn() {
 }
 
 void WebBackend::receiveRequest() {
+    // The wait throws Progress::Interrupted only while no installation is
+    // unfinished (checkStop): the stop ends the wizard.
     try {
         transport_->receive();
-    } catch (const Progress::Interrupted& interrupted) {
-        // An installation that has ended takes no stop: the wizard ends.
-        if (!installationUnfinished()) throw;
-        Log(Log::DEBUG)
-            << "DEBUG: web_ui: swallowing interruption exception in main thread "
-            << "and reinjecting it to be thrown in background installation thread instead "
-            << "(signal=" << interrupted.signal_number << ")";
-        Progress::request_stop(interrupted.signal_number);
-        stop_handed_on_ = true;
-        pending_answer_ = PendingAnswer::NONE;
-        ending_ = Ending::NONE;
-        return;
     } catch (const WebUiTransport::timeout&) {
         ending_ = Ending::TIMED_OUT;
         pending_answer_ = PendingAnswer::NONE;

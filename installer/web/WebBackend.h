@@ -12,6 +12,7 @@
 #include "installer/options/Options.h"
 #include "installer/web/InstallationThread.h"
 #include "installer/web/PageTracker.h"
+#include "installer/web/RunAnswers.h"
 #include "installer/web/SelfUpgradeJob.h"
 #include "installer/web/WebServerProcess.h"
 #include "installer/web/WizardSession.h"
@@ -184,9 +185,9 @@ class WebBackend {
     /// The loop's part of a stop (a signal, a stop request), run by the
     /// transport while it waits. With no installation running it ends the
     /// loop. While one runs, the loop says once that the stop was received
-    /// and hands it back to the installation's thread, which carries it out
-    /// at its next step; a stop that came while the loop was answering, or
-    /// on another thread, is handed on at the next wait too.
+    /// and leaves it to the installation's thread, which carries it out at
+    /// its next step; a stop that came while the loop was answering, or on
+    /// another thread, is seen at the next wait too.
     void checkStop();
     /// Whether an installation job runs whose final status the pages have
     /// not yet asked for.
@@ -194,8 +195,12 @@ class WebBackend {
     /// That, and the job has not ended yet: a stop is the job's to carry out.
     bool installationUnfinished() const;
     /// The loop's interruption point: while no installation job runs, a
-    /// stop ends the wizard and leaves the status block's outcome alone.
-    void loopInterruptionPoint() const;
+    /// stop ends the wizard and leaves the status block's outcome alone;
+    /// while one runs, handOnStop().
+    void loopInterruptionPoint();
+    /// Says once that a stop the installation may honour now was received,
+    /// and takes nothing of it: the installation's thread carries it out.
+    void handOnStop();
     void turn();
     void receiveRequest();
     void handle(const std::string& text);
@@ -314,6 +319,9 @@ class WebBackend {
     PendingAnswer pending_answer_ = PendingAnswer::NONE;
     Ending ending_ = Ending::NONE;
     bool stop_handed_on_ = false;  ///< the installation's thread has the loop's stop
+    /// The selected releases as the installation's progress answers tell
+    /// them, taken before it started.
+    std::vector<ProgressRelease> progress_releases_;
     bool command_line_releases_applied_ = false;
     std::string last_repositories_warning_;
 };

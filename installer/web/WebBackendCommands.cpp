@@ -345,8 +345,7 @@ void WebBackend::sendProgressAnswer(ProgressText text) {
     view.success = installation_->succeeded() && !last;
     view.progressTimeout = settings_.progress_timeout;
     view.webPort = settings_.server.port;
-    if (!session_.catalogue()) throw backend_error("releases not selected yet");
-    sendProgress(protocol_, view, *session_.catalogue());
+    sendProgress(protocol_, view, progress_releases_);
     Log(Log::DEBUG) << "DEBUG: web_ui: bg_installation_job: finished = "
                     << (finished ? "true" : "false");
     if (finished) {

@@ -434,6 +434,8 @@ void WebBackend::stepStartInstallation() {
         Progress::begin_change();
         Progress::stage(2, 3);
         stop_handed_on_ = false;
+        if (!session_.catalogue()) throw internal_error("installer/web/WebBackendSteps", __LINE__);
+        progress_releases_ = progressReleases(*session_.catalogue());
         installation_.reset(
             new InstallationThread(session_.installationJob(), on_install_error_, save_rule_));
         Log(Log::OPERATOR) << "Installation started in background";

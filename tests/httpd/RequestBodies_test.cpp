@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -320,6 +321,52 @@ TEST(RequestBodiesTest, ABodyBeingTakenIsNotClosedForRoom) {
     EXPECT_TRUE(newer.closedByServer());
     ASSERT_TRUE(taken.send(std::string(10000, 'r')));
     EXPECT_EQ(statusOf(taken.readResponse()), 200);
+}
+
+/// Whether holdingPage takes the rest of its body.
+std::atomic<bool> holdingReleased(false);
+
+/// Takes what came of the body at its first call, then nothing more until
+/// holdingReleased: a handler busy with what it has.
+void holdingPage(dwhttpd_arg* arg) {
+    const bool first = arg->state == nullptr;
+    arg->state = arg;
+    arg->in.num_bytes = first || holdingReleased ? arg->in.len : 0;
+    if (arg->flags & DWHTTPD_MORE_POST_DATA) return;
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nheld");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+// A request being served whose handler does not take its body for now
+// waits for room: it closes no other client's body to get it.
+TEST(RequestBodiesTest, ABodyBeingServedWaitsForRoomAndClosesNoOther) {
+    TempDir dir;
+    holdingReleased = false;
+    TestServer server(dir.path(),
+                      {{"max_body_size", "100000"},
+                       {"body_buffer_budget", std::to_string(48 * 1024)},
+                       {"max_conns_per_ip", "100"}},
+                      [](dwhttpd_ctx* ctx) {
+                          registerBodyLength(ctx);
+                          dwhttpd_register_uri(ctx, "/hold", holdingPage, nullptr);
+                      });
+    // The older body holds the whole budget.
+    RawClient older(server.port());
+    ASSERT_TRUE(older.send(postHead(60000) + std::string(50000, 'o')));
+    roundTrip(server.port());
+    RawClient served(server.port());
+    ASSERT_TRUE(served.send("POST /hold HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n" +
+                            std::string(1000, 's')));
+    roundTrip(server.port());
+    // More than its first block holds, which its handler does not take.
+    ASSERT_TRUE(served.send(std::string(30000, 's')));
+    roundTrip(server.port());
+    EXPECT_FALSE(closedNow(older)) << "a request being served closed a waiting body";
+    ASSERT_TRUE(older.send(std::string(10000, 'r')));
+    EXPECT_EQ(statusOf(older.readResponse()), 200);
+    holdingReleased = true;
+    ASSERT_TRUE(served.send(std::string(29000, 'r')));
+    EXPECT_EQ(statusOf(served.readResponse()), 200);
 }
 
 /// The processor time this process (which runs the server) has used, in

@@ -1,6 +1,7 @@
 // Why a requested package cannot be installed, in English, and the function
 // trace of the resolver's operations.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
+#include "common/packages/DependencyFile.h"
 #include "common/resolver/FunctionTrace.h"
 #include "common/resolver/PkgManagerImpl.h"
 #include "tests/common/resolver/ScenarioRepository.h"
@@ -76,14 +78,27 @@ TEST_F(ExplainTest, BlackListedProviderIsExplainedOnce) {
 
 TEST_F(ExplainTest, ClashTexts) {
     ScenarioRepository s({"u a 1.0 x86_64", "u a 2.0 x86_64", "u b 1.0 x86_64", "u c 1.0 x86_64",
-                          "u d 1.0 x86_64; C b"});
+                          "u d 1.0 x86_64; C b", "u e 1.0 x86_64", "u f 1.0 x86_64"});
     cpkgs_t list;
     PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
     resolver.explainClash(s.find("a-1.0.x86_64"), s.find("a-2.0.x86_64"));
     resolver.explainClash(s.find("b-1.0.x86_64"), s.find("c-1.0.x86_64"));
     // The conflict is declared by the second package of the clash.
     resolver.explainClash(s.find("b-1.0.x86_64"), s.find("d-1.0.x86_64"));
+    // Two packages that both hold a folder and a file: the file is named.
+    for (const char* name : {"e-1.0.x86_64", "f-1.0.x86_64"}) {
+        Package* package = s.find(name);
+        package->addProvideDependency(
+            Dependency::ptr(new DependencyFile("/usr/share/doc", S_IFDIR | 0755, "", package)));
+        package->addProvideDependency(
+            Dependency::ptr(new DependencyFile("/usr/bin/tool", S_IFREG | 0755, "", package)));
+    }
+    resolver.explainClash(s.find("e-1.0.x86_64"), s.find("f-1.0.x86_64"));
     const std::string log = log_.text();
+    EXPECT_NE(std::string::npos,
+              log.find(format_message("err_pkg_clash", "e-1.0.x86_64", "f-1.0.x86_64") + "\n" +
+                       format_message("err_pkg_fileconfl", "/usr/bin/tool") + "\n"))
+        << log;
     EXPECT_NE(std::string::npos,
               log.find(format_message("err_pkg_downgrade", "a", "1.0", "2.0") + "\n"))
         << log;

@@ -441,6 +441,71 @@ TEST_F(TransportTest, AStopCheckWaitsForTheRequestUnderWay) {
     EXPECT_EQ("sent", peer.result());
 }
 
+void ignore_signal(int) {}
+
+// A signal that cuts the wait for the rest of a request short, and a stop
+// check that throws then (the web wizard hands such a stop to its
+// installation and serves on): the next receive() reads that request on
+// and its client gets the answer, instead of a dropped connection.
+TEST_F(TransportTest, ARequestAStopCutShortIsReadOnByTheNextReceive) {
+    struct Stopped {};
+    struct sigaction handler {}, previous{};
+    handler.sa_handler = &ignore_signal;  // no SA_RESTART: the wait ends with EINTR
+    sigemptyset(&handler.sa_mask);
+    ASSERT_EQ(0, ::sigaction(SIGUSR1, &handler, &previous));
+    const std::string halfRead = dir_.file("half-read");
+    const std::string stopped = dir_.file("stopped");
+    settings_.stop_check = [&halfRead, &stopped] {
+        if (::access(halfRead.c_str(), F_OK) != 0 || ::access(stopped.c_str(), F_OK) == 0) return;
+        FileDescriptor(::open(stopped.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        throw Stopped();
+    };
+    auto transport = server();
+    const std::string request = "<request><command value=\"get_progress_delta\"/></request>";
+    const pid_t server_pid = ::getpid();
+    ClientProcess peer([&] {
+        const std::string framed = frame_message(request);
+        FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const sockaddr_un address = unixAddress(settings_.socket_path);
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return std::string("connect failed");
+        const std::size_t half = framed.size() / 2;
+        if (::write(fd.get(), framed.data(), half) != static_cast<ssize_t>(half))
+            return std::string("write failed");
+        // Once the server has read the half, signals until its stop check
+        // has thrown (a signal that comes between its waits cuts nothing).
+        for (int unread = 1; unread > 0;) {
+            if (::ioctl(fd.get(), SIOCOUTQ, &unread) != 0) return std::string("ioctl failed");
+            if (unread > 0) std::this_thread::sleep_for(milliseconds(1));
+        }
+        FileDescriptor(::open(halfRead.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        while (::access(stopped.c_str(), F_OK) != 0) {
+            ::kill(server_pid, SIGUSR1);
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        const std::size_t rest = framed.size() - half;
+        if (::write(fd.get(), framed.data() + half, rest) != static_cast<ssize_t>(rest))
+            return std::string("write failed");
+        ::shutdown(fd.get(), SHUT_WR);
+        std::string answer;
+        char buffer[256];
+        ssize_t got;
+        while ((got = ::read(fd.get(), buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+        return answer;
+    });
+    EXPECT_THROW(transport->receive(), Stopped);
+    settings_.idle_timeout = std::chrono::seconds(20);
+    try {
+        transport->receive();
+        EXPECT_EQ(request, transport->getRequest());
+        answer(*transport, "ok");
+    } catch (const WebUiTransport::timeout&) {
+        ADD_FAILURE() << "the request cut short never came";
+    }
+    EXPECT_EQ(frame_message("<deckwright status=\"ok\" />"), peer.result());
+    ::sigaction(SIGUSR1, &previous, nullptr);
+}
+
 TEST_F(TransportTest, AClientThatTheIdleCheckStartsIsServed) {
     std::unique_ptr<ClientProcess> peer;
     settings_.check_interval = milliseconds(10);

@@ -96,6 +96,9 @@ const Refusal kRefusals[] = {
      {"The value of the attribute yum_repo_id is refused", "element 'thirdparty', row 7, col 3"}},
     {"apt_source_newline",
      {"The value of the attribute apt_source is refused: control characters", "row 2, col 1"}},
+    // DEL is a control character too.
+    {"apt_source_delete",
+     {"The value of the attribute apt_source is refused: control characters", "row 2, col 1"}},
     {"repo_name_control",
      {"The value of the attribute yum_repo_name is refused", "element 'extras', row 7, col 3"}},
 };

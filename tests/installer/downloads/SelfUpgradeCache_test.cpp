@@ -99,8 +99,24 @@ TEST_F(SelfUpgradeCacheTest, UnsafeCachesAndBinariesRunNothing) {
          }},
         {"a binary others may write",
          [&](const std::string& binary) { ::chmod(binary.c_str(), 0757); }},
+        {"a binary its group may write",
+         [&](const std::string& binary) { ::chmod(binary.c_str(), 0775); }},
         {"another user's binary",
          [&](const std::string& binary) { (void)!::chown(binary.c_str(), 65534, 65534); }},
+        {"a digest file its group may write",
+         [&](const std::string& binary) { ::chmod((binary + ".md5sum").c_str(), 0664); }},
+        {"a digest file others may write",
+         [&](const std::string& binary) { ::chmod((binary + ".md5sum").c_str(), 0646); }},
+        {"another user's digest file",
+         [&](const std::string& binary) {
+             (void)!::chown((binary + ".md5sum").c_str(), 65534, 65534);
+         }},
+        {"a digest file that is a link",
+         [&](const std::string& binary) {
+             const std::string real = dir_.path() + "/real.md5sum";
+             boost::filesystem::rename(binary + ".md5sum", real);
+             (void)!::symlink(real.c_str(), (binary + ".md5sum").c_str());
+         }},
         {"a digest mismatch",
          [&](const std::string& binary) {
              std::ofstream(binary + ".md5sum") << "0123456789abcdef0123456789abcdef";
@@ -111,6 +127,7 @@ TEST_F(SelfUpgradeCacheTest, UnsafeCachesAndBinariesRunNothing) {
     for (const Case& c : cases) {
         boost::filesystem::remove_all(dir_.path() + "/cache");
         boost::filesystem::remove_all(dir_.path() + "/real-cache");
+        boost::filesystem::remove(dir_.path() + "/real.md5sum");
         ::mkdir(cache_.c_str(), 0700);
         const std::string binary = cached("3.80.1");
         c.spoil(binary);

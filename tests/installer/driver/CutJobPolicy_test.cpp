@@ -56,6 +56,9 @@ cut_policy::Run asked(bool explicitCommand, bool selects, const char* release, n
 
 TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
     const JobRecord add = job("add", "vexon-18.0", {"webmail"}, {});
+    const JobRecord upgrade = job("upgrade", "vexon-18.1", {"webmail"}, {});
+    // What a source that lost the cut upgrade's release still finishes.
+    const JobRecord updateInstalled = job("update", "vexon-18.0", {"webmail"}, {});
     struct Row {
         const char* what;
         CutJobFiles::Found found;
@@ -92,6 +95,16 @@ TEST(CutJobPolicy, JudgesARunByTheCutJobItFinds) {
         {"asks for what the source offers", found(State::READ, add), add,
          asked(true, true, "vexon-18.0", {}, {"webmail"}), Verdict::PROCEED,
          {"component ghost"}},
+        // The command the status advises for a cut upgrade names its
+        // release and no component: it finishes what the source offers.
+        {"the advised command, a component gone", found(State::READ, upgrade), upgrade,
+         asked(true, true, "vexon-18.1"), Verdict::PROCEED, {"component ghost"}},
+        {"the advised command, the release gone, the installed one's update offered",
+         found(State::READ, upgrade), updateInstalled, asked(true, true, "vexon-18.1"),
+         Verdict::OTHER_JOB, {"release vexon-18.1"}},
+        {"an update of the installed release, the cut one gone", found(State::READ, upgrade),
+         updateInstalled, asked(false, true, "vexon-18.0"), Verdict::PROCEED,
+         {"release vexon-18.1"}},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.verdict, cut_policy::judge(row.found, row.cut, row.missing, row.run))
@@ -119,6 +132,9 @@ TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
     noRelease.installedRelease = "vexon-18.0";
     cut_policy::Offer noReleaseInstalledGone = noRelease;
     noReleaseInstalledGone.installedRelease.clear();
+    // The cut release is the installed one: its update is no other job.
+    cut_policy::Offer noReleaseItsOwnInstalled = noRelease;
+    noReleaseItsOwnInstalled.installedRelease = "vexon-18.1";
     cut_policy::Offer fewComponents;
     fewComponents.components = {"webmail", "old", "base"};
     const std::vector<Row> rows = {
@@ -126,6 +142,8 @@ TEST(CutJobPolicy, FinishesOnlyWhatTheSourceOffersAndSaysWhatItLacks) {
         {"the product gone", noProduct, {"product vexon"}, ""},
         {"the release gone", noRelease, {"release vexon-18.1"}, "deckwright update vexon"},
         {"both releases gone", noReleaseInstalledGone, {"release vexon-18.1"}, ""},
+        {"the release gone, and it is the installed one", noReleaseItsOwnInstalled,
+         {"release vexon-18.1"}, ""},
         {"a component gone", fewComponents, {"component ghost"},
          "deckwright upgrade vexon vexon-18.1"},
     };

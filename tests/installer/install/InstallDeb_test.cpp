@@ -308,7 +308,8 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
 // apt-get takes a package that dpkg left half installed in the version the
 // list asks for (a run cut in its unpack) for installed: it is reinstalled.
 // So is one whose selection is removal (a removal cut while its files went)
-// that the list asks for again. One only unpacked there is configured by a
+// that the list asks for again, and one that dpkg flags to be installed
+// again while it is still wanted (held too). One only unpacked there is configured by a
 // plain install, and one half installed in another version is never
 // reinstalled (apt-get has no file for it).
 TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalled) {
@@ -319,6 +320,10 @@ TEST_F(InstallDebTest, OnlyAPackageHalfInstalledInTheVersionAskedForIsReinstalle
     } cases[] = {
         {"install reinstreq half-installed", "1:2.0-3", true},
         {"install ok half-installed", "1:2.0-3", true},
+        // Flagged to be installed again while still wanted, held or not.
+        {"install reinstreq unpacked", "1:2.0-3", true},
+        {"hold reinstreq unpacked", "1:2.0-3", true},
+        {"deinstall reinstreq unpacked", "1:2.0-3", false},
         {"install ok unpacked", "1:2.0-3", false},
         {"deinstall reinstreq half-installed", "1:2.0-3", true},
         {"deinstall ok half-configured", "1:2.0-3", false},

@@ -215,25 +215,30 @@ TEST_F(DnfScriptTest, AnInstalledPackageIsInstalledAgainSoThatItsScriptletsRun) 
 /// architecture, as a cut transaction leaves them: alpha 1.0-1 and 2.0-1 of
 /// the product repository; delta 1.0-1 and 1.0-2 of a repository "k", which
 /// also offers delta 1.0-3; epsilon 1.0-1 and 1.0-2, which no repository
-/// offers any more; and kernel 5.1-1 and 5.2-1 of "k", which are installed
-/// side by side by design.
+/// offers any more; kernel 5.1-1 and 5.2-1 of "k", which are installed
+/// side by side by design; and omega 0.9-1 beside the product repository's
+/// 1.0-1, whose %post never ran.
 class DnfRepairTest : public DnfScriptTest {
   protected:
     DnfRepairTest() {
         sandbox::RpmRepoMaker kernels(mirrorDir.file("vexon/os/kernel"), nullptr);
         const std::string cut = dir.file("cut");
+        sandbox::PackageSpec omega = spec("omega", "1.0-1");
+        omega.postinst = "echo configured >> /var/lib/omega.log\n";
         const std::vector<std::string> older{
             sandbox::RpmRepoMaker::buildRpm(spec("alpha", "1.0-1"), cut),
             sandbox::RpmRepoMaker::buildRpm(spec("delta", "1.0-1"), cut),
             sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-1"), cut),
             kernels.addPackage(spec("kernel", "5.1-1")),
-            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "1.0-1"), cut)};
+            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "1.0-1"), cut),
+            sandbox::RpmRepoMaker::buildRpm(spec("omega", "0.9-1"), cut)};
         const std::vector<std::string> newer{
             sandbox::RpmRepoMaker::buildRpm(spec("alpha", "2.0-1", {"beta"}), cut),
             kernels.addPackage(spec("delta", "1.0-2")),
             sandbox::RpmRepoMaker::buildRpm(spec("epsilon", "1.0-2"), cut),
             kernels.addPackage(spec("kernel", "5.2-1")),
-            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "2.0-1"), cut)};
+            sandbox::RpmRepoMaker::buildRpm(spec("zeta", "2.0-1"), cut),
+            sandbox::RpmRepoMaker::buildRpm(omega, cut)};
         kernels.addPackage(spec("delta", "1.0-3"));
         // The newest zeta's version and release in another epoch.
         kernels.addPackage(spec("zeta", "1:2.0-1"));
@@ -256,27 +261,29 @@ class DnfRepairTest : public DnfScriptTest {
 // A run that asks for a package left in two versions removes the older ones
 // and installs the one asked for: the newest again (kept as it is when no
 // repository offers it any more), or a newer release of the same version in
-// its place, or the same version of the epoch asked for. The removal is the
-// repair's, not one to refuse, so the solve list does not show it. Kernels
-// stay in each version.
+// its place, or the same version of the epoch asked for; one named to be
+// installed again keeps its newest version alone, whose scriptlets run. The
+// removal is the repair's, not one to refuse, so the solve list does not
+// show it. Kernels stay in each version.
 TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone) {
     const struct {
-        const char* request;
+        const char* request;  ///< the words that ask for it
         const char* package;
         const char* before;
         const char* listed;  // the package's line in the solve list; empty: none
         const char* after;
     } cases[] = {
-        {"alpha", "alpha", "1.0-12.0-1", "", "2.0-1"},
-        {"delta=1.0-3", "delta", "1.0-11.0-2", "+ delta:noarch=0:1.0-3\n", "1.0-3"},
-        {"epsilon", "epsilon", "1.0-11.0-2", "", "1.0-2"},
-        {"kernel", "kernel", "5.1-15.2-1", "", "5.1-15.2-1"},
-        {"zeta=1:2.0-1", "zeta", "1.0-12.0-1", "+ zeta:noarch=1:2.0-1\n", "2.0-1"},
+        {"-i alpha", "alpha", "1.0-12.0-1", "", "2.0-1"},
+        {"-i delta=1.0-3", "delta", "1.0-11.0-2", "+ delta:noarch=0:1.0-3\n", "1.0-3"},
+        {"-i epsilon", "epsilon", "1.0-11.0-2", "", "1.0-2"},
+        {"-i kernel", "kernel", "5.1-15.2-1", "", "5.1-15.2-1"},
+        {"-i zeta=1:2.0-1", "zeta", "1.0-12.0-1", "+ zeta:noarch=1:2.0-1\n", "2.0-1"},
+        {"--reinstall omega:noarch", "omega", "0.9-11.0-1", "", "1.0-1"},
     };
     std::string requests;
     for (const auto& c : cases) {
         ASSERT_EQ(c.before, installed(c.package));
-        requests += std::string(" -i ") + c.request;
+        requests += std::string(" ") + c.request;
     }
     const sandbox::CommandResult solved =
         script("--solve -e vx -e k -o /tmp/solve.txt" + requests);
@@ -298,6 +305,7 @@ TEST_F(DnfRepairTest, APackageLeftInTwoVersionsIsRepairedAndKernelsAreLeftAlone)
     // The newest duplicate is the one asked for only in the epoch asked for.
     EXPECT_EQ("1:2.0-1", root.run("rpm -q --qf '%{EPOCHNUM}:%{VERSION}-%{RELEASE}' zeta").output)
         << repaired.output;
+    EXPECT_EQ("configured\n", root.readFile("/var/lib/omega.log")) << repaired.output;
 }
 
 /// Repositories with "gpgcheck=1" and no key URL, as the program writes them,

@@ -492,6 +492,50 @@ TEST_F(InstallerSequenceTest, BootstrapperPackagesAreInstalledAfterTheFlagAndBef
     }
 }
 
+// After a cut run, a failure before this run's package step (its PREP
+// actions, its bootstrapper's packages) began nothing of its own job: the
+// cut job's record stays byte for byte as it was (none when the flag was
+// alone), and its flag stays for the run that finishes it.
+TEST_F(InstallerSequenceTest, AFailureBeforeThePackageStepKeepsTheCutJobAsItWas) {
+    Package boot("boot", "1.0");
+    const CutJobFiles files = settings.cutJobFiles();
+    files.write(cutJob());
+    const std::string readable = readFile(files.record());
+    fileops::remove(files.record());
+    const struct {
+        const char* what;
+        const char* record;  ///< the earlier record's bytes; null: the flag alone
+    } earlier[] = {
+        {"a readable record", readable.c_str()},
+        {"a damaged record", "operation add\nprod"},
+        {"the flag alone", nullptr},
+    };
+    for (const bool prep_fails : {true, false}) {
+        for (const auto& state : earlier) {
+            const std::string row =
+                std::string(prep_fails ? "PREP fails" : "the bootstrapper fails") + ", " +
+                state.what;
+            files.remove();
+            files.raiseFlag();
+            if (state.record) writeFile(files.record(), state.record);
+            settings.job.operation = "upgrade";
+            settings.job.product = "vexon";
+            settings.job.release = "vexon-18.1";
+            tree.bootstrapper = {&boot};
+            tree.failingSequence = prep_fails ? "prep" : "";
+            StandInInstaller& installer = make();
+            installer.fail = !prep_fails;
+            EXPECT_THROW(installer.install(), error) << row;
+            EXPECT_TRUE(files.flagged()) << row;
+            if (state.record) {
+                EXPECT_EQ(state.record, readFile(files.record())) << row;
+            } else {
+                EXPECT_FALSE(fileops::exists(files.record())) << row;
+            }
+        }
+    }
+}
+
 // What the package manager left half done is finished before anything else,
 // flag or not (a run cut before it could write its flag); a package of the
 // product still unfinished after the package step fails the run, and the

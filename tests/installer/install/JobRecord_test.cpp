@@ -63,6 +63,14 @@ TEST(JobRecord, RefusesTextsThatAreNoRecord) {
         "operation add\nproduct vexon\nrelease r\nadded a'b\nremoved\n",
         "operation add\nproduct vexon\nrelease r r2\nadded\nremoved\n",
         "operation add\nproduct vexon\nrelease r\nadded\nremoved\nextra x\n",
+        // A line missing, alone or with another in its place.
+        "operation add\nproduct vexon\nrelease r\nadded webmail\n",
+        "operation add\nproduct vexon\nrelease r\nadded webmail\nadded nginx\n",
+        "operation add\nproduct vexon\nrelease r\nrelease r\nremoved\n",
+        "operation add\nproduct vexon\nrelease r\nadded a\nremoved\nadded b\n",
+        // A word that a command line would take for an option.
+        "operation add\nproduct vexon\nrelease r\nadded --force\nremoved\n",
+        "operation add\nproduct -vexon\nrelease r\nadded\nremoved\n",
     };
     EXPECT_FALSE(JobRecord::parse(good).empty());
     for (const char* text : broken) EXPECT_TRUE(JobRecord::parse(text).empty()) << text;

@@ -121,13 +121,13 @@ TEST_F(WebAnswers, ProgressBeforeTheInstallationRegisteredItsPackages) {
     LoadedMirror mirror(kMirror, {});
     ProgressView view;
     view.console = "Downloading...";
-    sendProgress(protocol_, view, mirror.catalogue);
+    sendProgress(protocol_, view, progressReleases(mirror.catalogue));
     EXPECT_EQ(expected("get_progress_waiting"), printed(protocol_));
     view.console.clear();
     view.finished = true;
     view.success = false;
     protocol_.newAnswer();
-    sendProgress(protocol_, view, mirror.catalogue);
+    sendProgress(protocol_, view, progressReleases(mirror.catalogue));
     EXPECT_NE(std::string::npos, printed(protocol_).find("status=\"failed\" percentage=\"0\""));
 }
 

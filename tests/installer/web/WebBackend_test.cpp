@@ -36,6 +36,8 @@
 #include "common/progress/ProgressShm.h"
 #include "common/text/tinybind.h"
 #include "common/transport/MessageFrame.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/SelfUpgrade.h"
@@ -148,6 +150,13 @@ class StandInSession : public WizardSession {
             Log(Log::ERROR) << "(Reading database ... 5%\r(Reading database ... 100%\r"
                                "(Reading database ... 6 files and directories currently "
                                "installed.)";
+            if (reratesReleases) {
+                // What rating the releases again after the package step
+                // leaves while it runs.
+                for (const BuildManager::release_ptr& release : catalogue()->getReleases(true))
+                    if (release->selected) release->update_mode = Release::MODE_NOT_CALCULATED;
+                rerating.open();
+            }
             installing.wait();
             std::vector<std::string> environment;
             for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
@@ -160,6 +169,9 @@ class StandInSession : public WizardSession {
 
     bool needSelfUpgrade = false;
     bool installationFails = false;
+    /// The job rates the selected releases again, and waits half way.
+    bool reratesReleases = false;
+    Gate rerating;
     bool catalogueUnreadable = false;
     Selection selectionOutcome = Selection::APPLIED;
     bool examinationFails = false;
@@ -931,13 +943,35 @@ TEST_F(WebBackendTest, AStopThatCutNoWaitShortIsSeenOnceAndEndsTheInstallation) 
     EXPECT_EQ(1u, occurrences(logText(), stopped)) << "the loop took the stop back from the job";
 
     session_.installing.open();
-    for (int turn = 0; turn < 10000 && !done_; ++turn) ask("get_progress_delta");
+    // The answer before the backend returns is its last: finished, and not
+    // successful. None comes after it.
+    std::string last;
+    for (int turn = 0; turn < 10000 && !done_; ++turn) {
+        const std::string answer = ask("get_progress_delta");
+        if (answer.find("<deckwright") != std::string::npos) last = answer;
+    }
     loop_.join();
     EXPECT_EQ("interrupted", ended_);
+    EXPECT_NE(std::string::npos, last.find("status=\"failed\"")) << last;
+    EXPECT_EQ(std::string::npos, last.find("status=\"completed\"")) << last;
     const std::string log = logText();
     EXPECT_NE(std::string::npos, log.find("Background installation job was cancelled by user"))
         << log;
     EXPECT_EQ(2u, occurrences(log, stopped)) << "the job stops once more, by itself\n" << log;
+}
+
+// The progress answers tell the releases as they stood when the
+// installation started: the installation rates them again meanwhile.
+TEST_F(WebBackendTest, ProgressAnswersNeverReadTheReleasesTheInstallationRates) {
+    REQUIRE_PRIVATE_IPC();
+    session_.reratesReleases = true;
+    start();
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
+    session_.rerating.wait();
+    const std::string progress = ask("get_progress_delta");
+    EXPECT_NE("error", status_of(progress)) << progress;
+    EXPECT_NE(std::string::npos, progress.find("<product id=\"vexon\"")) << progress;
+    session_.installing.open();
 }
 
 // A failed installation is told as failed by its last progress answer and
