@@ -19,7 +19,7 @@ DEB_PACKAGES := \
 	libboost-regex-dev libboost-program-options-dev libboost-date-time-dev libboost-dev \
 	libtinyxml-dev libcurl4-openssl-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libapt-pkg-dev \
-	locales rpm dpkg-dev iproute2 util-linux procps curl \
+	locales rpm dpkg-dev iproute2 util-linux procps curl strace \
 	dnf python3-dnf createrepo-c apt-utils gnupg gpg-agent openssl python3 tinyproxy gzip \
 	clang libclang-rt-14-dev wrk lighttpd libxml2-utils tmux less libpam-wrapper \
 	libjs-prototype fonts-open-sans chromium chromium-driver python3-selenium

@@ -20,7 +20,9 @@
 //   ("deckwright version", "apt-cache policy" of one package), and what each
 //   side spends beyond it.
 // Alternating rounds (ABC CBA ...); a ratio is ours / theirs, below 1 ours
-// faster.
+// faster. Beside the times, one more run of each side (traced with strace,
+// not timed) counts the programs it started, which no load of the machine
+// changes.
 //
 // "program_bench --before <older deckwright>" instead sets this build's
 // program against an older one, each doing the same installs and the same
@@ -28,12 +30,14 @@
 // <folder>" keeps the program's log of each of its runs there (the log's
 // times say where a run spent them). "--program <deckwright>" measures
 // another build (an older one, for the figures before a change) in place of
-// this build's program.
+// this build's program. "--programs-started" prints only the counts of the
+// programs started (of both builds with "--before").
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -80,6 +84,63 @@ double timed(const sandbox::ThrowawayRoot& root, const std::string& command) {
     if (!result.succeeded())
         std::fprintf(stderr, "failed: %s\n%s\n", command.c_str(), result.output.c_str());
     return seconds;
+}
+
+/// The programs that one command started, as strace saw each exec that
+/// succeeded (the shell that runs the command left out): how many in all,
+/// and how many of each. A count, not a time: the load of the machine does
+/// not change it.
+struct Started {
+    int total = 0;
+    std::map<std::string, int> each;  ///< by the program's file name
+};
+
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// Runs command once more in root, traced (not timed), and counts what it
+/// started.
+Started programsStarted(const sandbox::ThrowawayRoot& root, const std::string& command) {
+    const std::string trace = "/tmp/bench-programs.trace";
+    root.run("strace -f -qq -z -e trace=execve -e signal=none -o " + trace + " /bin/sh -c " +
+             shellQuoted(command));
+    std::istringstream lines(root.readFile(trace));
+    Started started;
+    bool shell = true;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string call = "execve(\"";
+        const std::size_t at = line.find(call);
+        if (at == std::string::npos) continue;
+        const std::size_t start = at + call.size();
+        const std::string path = line.substr(start, line.find('"', start) - start);
+        if (shell) {
+            shell = false;
+            continue;
+        }
+        ++started.total;
+        ++started.each[path.substr(path.rfind('/') + 1)];
+    }
+    return started;
+}
+
+/// Prints what a run started: the number, then the programs started most
+/// often (the package tools among them).
+void printStarted(const std::string& name, const std::string& what, const Started& started) {
+    std::vector<std::pair<int, std::string>> counts;
+    for (const auto& program : started.each) counts.push_back({program.second, program.first});
+    std::sort(counts.begin(), counts.end(),
+              [](const std::pair<int, std::string>& a, const std::pair<int, std::string>& b) {
+                  return a.first != b.first ? a.first > b.first : a.second < b.second;
+              });
+    std::string most;
+    for (std::size_t i = 0; i < counts.size() && i < 10; ++i)
+        most += (i ? ", " : "") + counts[i].second + " " + std::to_string(counts[i].first);
+    std::printf("%s: programs started by %s\n  programs %-26s %d (%s%s)\n", name.c_str(),
+                what.c_str(), name.c_str(), started.total, most.c_str(),
+                counts.size() > 10 ? ", ..." : "");
 }
 
 /// The site's signing key, as its build files carry it.
@@ -156,16 +217,43 @@ double installOnce(const InstallCase& install, const std::string& program) {
     return seconds;
 }
 
-/// apt alone: "apt-get update", then each of `installs` ("apt-get install
-/// -y <packages>") in turn, in a fresh root with the product's folder.
-double aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::string>& installs) {
+/// The command of apt's single install: "apt-get update", then each of
+/// installs.
+std::string aptCommand(const std::vector<std::string>& installs) {
     std::string command = "apt-get update >/dev/null";
     for (const std::string& packages : installs)
         command += " && apt-get install -y " + packages + " >/dev/null";
+    return command;
+}
+
+/// apt alone: "apt-get update", then each of `installs` ("apt-get install
+/// -y <packages>") in turn, in a fresh root with the product's folder.
+double aptInstall(const sandbox::SampleMirrorSite& site, const std::vector<std::string>& installs) {
+    const std::string command = aptCommand(installs);
     const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site, {"vexon/18.0/debian-12"});
     const double seconds = timed(*root, command);
     checkInstalled(*root, installs.back(), "apt-get");
     return seconds;
+}
+
+/// What one install of `program` starts, in a fresh root.
+Started installStarted(const InstallCase& install, const std::string& program) {
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(install.site);
+    const Started started = programsStarted(
+        *root, program + " install vexon --preset recommended" + sourceOf(install.site));
+    checkInstalled(*root, install.packages, program + " (traced)");
+    return started;
+}
+
+/// What one install of ours and one of apt alone start, each in a fresh root.
+void printInstallStarted(const std::string& prefix, const std::string& what,
+                         const InstallCase& install, const std::string& program) {
+    printStarted(prefix + "_programs", "one deckwright install of " + what,
+                 installStarted(install, program));
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs =
+        freshRoot(install.site, {"vexon/18.0/debian-12"});
+    printStarted(prefix + "_apt_programs", "apt-get update && apt-get install of " + what,
+                 programsStarted(*theirs, aptCommand({install.packages})));
 }
 
 /// The install's rounds: ours and both runs of apt, in alternating order.
@@ -295,6 +383,23 @@ ListRounds listRounds(const sandbox::SampleMirrorSite& site, const std::string& 
     return rounds;
 }
 
+/// What one listing of `program` starts, in a fresh root.
+Started listStarted(const sandbox::SampleMirrorSite& site, const std::string& program) {
+    const std::unique_ptr<sandbox::ThrowawayRoot> root = freshRoot(site);
+    return programsStarted(*root, program + " list vexon 18.0.1 --components" + sourceOf(site));
+}
+
+/// What one listing of ours and apt's same work start, each in a fresh root.
+void printListStarted(const sandbox::SampleMirrorSite& site, const std::string& program) {
+    printStarted("list_programs", "one deckwright list of the components",
+                 listStarted(site, program));
+    const std::unique_ptr<sandbox::ThrowawayRoot> theirs =
+        freshRoot(site, {"vexon/18.0/debian-12", "addons/backup/debian-12"});
+    printStarted("list_apt_programs", "apt-get update && apt-cache policy of their packages",
+                 programsStarted(*theirs, "apt-get update >/dev/null && apt-cache policy " +
+                                              kListed + " >/dev/null"));
+}
+
 }  // namespace
 
 /// The path of a program given on the command line, made absolute: the
@@ -309,18 +414,21 @@ std::string absoluteProgram(const char* given) {
 int main(int argc, char** argv) {
     std::string before;
     std::string program = DECKWRIGHT_PROGRAM;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool countsOnly = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--before") {
-            before = absoluteProgram(argv[i + 1]);
-        } else if (option == "--program") {
-            program = absoluteProgram(argv[i + 1]);
-        } else if (option == "--logs") {
-            logFolder = argv[i + 1];
+        const bool valued = option == "--before" || option == "--program" || option == "--logs";
+        if (option == "--programs-started") {
+            countsOnly = true;
+        } else if (valued && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (option == "--before") before = absoluteProgram(value.c_str());
+            if (option == "--program") program = absoluteProgram(value.c_str());
+            if (option == "--logs") logFolder = value;
         } else {
             std::fprintf(stderr,
                          "usage: %s [--before <older deckwright>] [--program <deckwright>] "
-                         "[--logs <folder>]\n",
+                         "[--logs <folder>] [--programs-started]\n",
                          argv[0]);
             return 2;
         }
@@ -333,12 +441,28 @@ int main(int argc, char** argv) {
     for (const std::string& name : sandbox::manyPackageNames()) manyPackages += " " + name;
     const InstallCase few{site, kPackages, "install"};
     const InstallCase many{manySite, manyPackages, "install-100"};
+    if (countsOnly) {
+        // Only the counts, which take one run each, of this program and of
+        // the older one when given.
+        for (const std::string& which : {program, before}) {
+            if (which.empty()) continue;
+            const std::string who = " (" + label(which) + " program)";
+            printStarted("install_programs", "one install of the sample" + who,
+                         installStarted(few, which));
+            printStarted("install_100_programs", "one install of 100 packages" + who,
+                         installStarted(many, which));
+            printStarted("list_programs", "one listing" + who, listStarted(site, which));
+        }
+        return 0;
+    }
     if (!before.empty()) {
         beforeAndAfter(few, many, program, before);
         return 0;
     }
     printInstall("install", "the sample product (4 packages)", installRounds(few, program));
+    printInstallStarted("install", "the sample product (4 packages)", few, program);
     printInstall("install_100", "the product with 100 packages", installRounds(many, program));
+    printInstallStarted("install_100", "the product with 100 packages", many, program);
 
     const ListRounds list = listRounds(site, program);
     bench::printPaired("list_ratio",
@@ -358,5 +482,6 @@ int main(int argc, char** argv) {
     bench::printOwnCost("list_own_cost",
                         "what the listing costs beyond apt's same work (update and policy)",
                         list.sameWork);
+    printListStarted(site, program);
     return 0;
 }

@@ -651,31 +651,29 @@ std::string SourceSysDeb::installedVersion(const std::string& name) const {
 }
 
 std::vector<std::string> SourceSysDeb::unfinishedPackages(CommandRunner& runner) {
-    return withDebContext([&runner] {
-        std::vector<std::string> unfinished;
-        checkStatusFile();
-        queryDpkg(runner, [&](const DpkgEntry& entry) {
-            if (!isUnfinished(entry.status)) return;
-            std::size_t at = 0;
-            nextWord(entry.status, &at);
-            nextWord(entry.status, &at);
-            unfinished.push_back(std::string(entry.name) + " " + std::string(entry.version) +
-                                 " (" + std::string(nextWord(entry.status, &at)) + ")");
-        });
-        return unfinished;
-    });
+    return readStates(runner).unfinished;
 }
 
 std::string SourceSysDeb::packageStates(CommandRunner& runner) {
+    return readStates(runner).states;
+}
+
+SourceSysDeb::States SourceSysDeb::readStates(CommandRunner& runner) {
     return withDebContext([&runner] {
-        std::string states;
+        States read;
         checkStatusFile();
         queryDpkg(runner, [&](const DpkgEntry& entry) {
             if (isAbsent(entry.status)) return;
             for (std::string_view field : {entry.name, entry.arch, entry.version})
-                states.append(field.data(), field.size()) += ' ';
-            states.append(entry.status.data(), entry.status.size()) += '\n';
+                read.states.append(field.data(), field.size()) += ' ';
+            read.states.append(entry.status.data(), entry.status.size()) += '\n';
+            if (!isUnfinished(entry.status)) return;
+            std::size_t at = 0;
+            nextWord(entry.status, &at);
+            nextWord(entry.status, &at);
+            read.unfinished.push_back(std::string(entry.name) + " " + std::string(entry.version) +
+                                      " (" + std::string(nextWord(entry.status, &at)) + ")");
         });
-        return states;
+        return read;
     });
 }

@@ -57,6 +57,16 @@ class SourceSysDeb : public Source {
     /// knew. Failures as readSystemPackagesBrief.
     static std::string packageStates(CommandRunner& runner);
 
+    /// What one query of dpkg-query tells of every package: the text of
+    /// packageStates() and the list of unfinishedPackages().
+    struct States {
+        std::string states;
+        std::vector<std::string> unfinished;
+    };
+    /// Both answers from one dpkg-query run. Failures as
+    /// readSystemPackagesBrief.
+    static States readStates(CommandRunner& runner);
+
     /// The query of the packages dpkg knows: the whole record of each
     /// package, as in dpkg's status file.
     static const char* const kQueryCommand;

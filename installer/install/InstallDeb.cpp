@@ -74,17 +74,6 @@ void follow_apt_status(PackagesProgress& progress, const std::vector<std::string
 const char* const kAptError = "E: ";
 const char* const kDpkgError = "dpkg: error";
 
-/// What dpkg knows of every package now, or the empty text when dpkg-query
-/// cannot tell (then no run is taken to have changed nothing).
-std::string dpkgStatesNow(CommandRunner& runner) {
-    try {
-        return SourceSysDeb::packageStates(runner);
-    } catch (const error& e) {
-        Log(Log::WARNING) << "The states of the packages are unknown: " << e.message();
-        return std::string();
-    }
-}
-
 /// Adds apt's own words for a failure as lines of their own: the first error
 /// line of the failed run, and before it that of the last failed refresh of
 /// the index (an expired Release file, say), of which the run itself knows
@@ -300,13 +289,13 @@ int InstallDeb::runApt(const std::string& command, const std::vector<std::string
         PackageStepCommand::LineObserver follow;
         PackageStepCommand::StatusRecords status;
         status.find = AptStatusLine::find;
-        status.take = [](const std::string&) {};
-        if (PackagesProgress* progress = productsProgress()) {
+        PackagesProgress* progress = productsProgress();
+        if (progress)
             follow = [progress](const std::string& line) { follow_dpkg_line(*progress, line); };
-            status.take = [progress, &package_names](const std::string& record) {
-                follow_apt_status(*progress, package_names, record);
-            };
-        }
+        status.take = [this, progress, &package_names](const std::string& record) {
+            if (dpkgRecord(record)) dpkgStarted_ = true;
+            if (progress) follow_apt_status(*progress, package_names, record);
+        };
         const std::string line = command + " 2>&1";
         const PackageStepCommand::Result run =
             step == Step::FETCH
@@ -321,12 +310,27 @@ int InstallDeb::runApt(const std::string& command, const std::vector<std::string
     return code;
 }
 
-std::vector<std::string> InstallDeb::unfinishedPackages() {
+bool InstallDeb::dpkgRecord(const std::string& record) {
+    // apt-get says "pmstatus:dpkg-exec:..." before it starts dpkg, and every
+    // step of dpkg's after it; it has none to say of a run that ended before.
+    const AptStatusLine::Kind kind = AptStatusLine::parse(record).kind;
+    return kind == AptStatusLine::PACKAGE ||
+           (kind == AptStatusLine::OTHER && record.compare(0, 2, "pm") == 0);
+}
+
+std::vector<std::string> InstallDeb::unfinishedPackages() { return readDpkgStates().unfinished; }
+
+SourceSysDeb::States InstallDeb::readDpkgStates(bool* known) {
     try {
-        return SourceSysDeb::unfinishedPackages(runner());
+        SourceSysDeb::States read = SourceSysDeb::readStates(runner());
+        if (known) *known = true;
+        knownStates_ = read.states;
+        return read;
     } catch (const error& e) {
-        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
-        return std::vector<std::string>();
+        Log(Log::WARNING) << "The states of the packages are unknown: " << e.message();
+        knownStates_.clear();
+        if (known) *known = false;
+        return SourceSysDeb::States();
     }
 }
 
@@ -341,6 +345,7 @@ bool InstallDeb::interruptedRunFound() {
 
 void InstallDeb::recoverInterruptedRun() {
     Log(Log::WARNING) << "An earlier run ended in its package step: dpkg completes it";
+    knownStates_.clear();
     const PackageStepCommand::Result run =
         PackageStepCommand::run(runner(), "dpkg --configure -a 2>&1", apt_->runEnvironment(),
                                 PackageStepCommand::Echo::LOG);
@@ -364,13 +369,19 @@ void InstallDeb::installPackages(cpkgs_t& list) {
             Log(Log::OPERATOR) << "\n\n" << Messages().get("warn_apt_cdrom_in_source") << "\n";
         }
         if (productsProgress()) productsProgress()->markInstallationStarted();
-        const std::string before = dpkgStatesNow(runner());
+        // What dpkg held before the run: as this step last read it, unless a
+        // run changed it since.
+        const std::string before =
+            knownStates_.empty() ? readDpkgStates().states : knownStates_;
+        dpkgStarted_ = false;
         try {
             code = runApt(command, packageNames(list), output, Step::INSTALL);
         } catch (error& e) {
+            knownStates_.clear();
             tellUnstartedRun(e, error::STATE_UNSURE);
             throw;
         }
+        if (dpkgStarted_) knownStates_.clear();
         if (code != 0) throw installFailure(output, before);
         failOnUnfinished(list);
     } catch (const error& failure) {
@@ -387,12 +398,7 @@ void InstallDeb::failOnUnfinished(const cpkgs_t& list) {
     for (const Package* package : list)
         if (package && repository()->isUnfinished(package->getName())) finishing = true;
     if (!finishing) return;
-    std::vector<std::string> unfinished;
-    try {
-        unfinished = SourceSysDeb::unfinishedPackages(runner());
-    } catch (const error& e) {
-        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
-    }
+    const std::vector<std::string> unfinished = unfinishedPackages();
     std::vector<std::string> left;
     for (const std::string& text : unfinished) {
         const std::string name = text.substr(0, text.find(' '));
@@ -407,20 +413,17 @@ void InstallDeb::failOnUnfinished(const cpkgs_t& list) {
 }
 
 error InstallDeb::installFailure(const std::string& output, const std::string& before) {
-    std::vector<std::string> unfinished;
-    bool known = true;
-    try {
-        unfinished = SourceSysDeb::unfinishedPackages(runner());
-    } catch (const error& e) {
-        known = false;
-        Log(Log::WARNING) << "The packages left unfinished are unknown: " << e.message();
-    }
+    bool known = false;
+    const SourceSysDeb::States after = readDpkgStates(&known);
     // apt-get takes dpkg's lock and fetches every package before dpkg
     // changes anything: a run that failed there (a busy lock, a file it
-    // could not fetch or check, a full disk) left the database as it was.
-    const bool untouched =
-        known && unfinished.empty() && !before.empty() && before == dpkgStatesNow(runner());
-    return aptRunFailure(output, apt_->lastUpdateError(), untouched, unfinished);
+    // could not fetch or check, a full disk) left the database as it was,
+    // and its status channel told of no step of dpkg's. Once dpkg began,
+    // only the same states before and after tell so (an unpack that dpkg
+    // rolled back on a full disk).
+    const bool untouched = known && after.unfinished.empty() && !after.states.empty() &&
+                           (!dpkgStarted_ || before == after.states);
+    return aptRunFailure(output, apt_->lastUpdateError(), untouched, after.unfinished);
 }
 
 void InstallDeb::fetchPackages() {

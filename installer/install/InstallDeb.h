@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/base/error.h"
+#include "common/repository/SourceSysDeb.h"
 #include "installer/install/Installer.h"
 
 class DebianAPTConfigurator;
@@ -81,12 +82,27 @@ class InstallDeb : public Installer {
     /// apt's first error line (and that of the configurator's last failed
     /// refresh of the index),
     /// and the packages dpkg has not finished installing
-    /// ("err_packages_unfinished"). before is what packageStates() said
-    /// before the run: when dpkg's database is still the same and nothing is
-    /// unfinished (apt-get ended before dpkg began: a busy lock, a file it
-    /// could not fetch or check, a full cache), the system is stable and the
-    /// error carries error::PACKAGES_UNCHANGED.
+    /// ("err_packages_unfinished"), from one read of dpkg's database after
+    /// the run. When nothing is unfinished and the run's status channel told
+    /// of no step of dpkg's (apt-get ended before dpkg began: a busy lock, a
+    /// file it could not fetch or check, a full cache), or dpkg's states are
+    /// those of before (what they were before the run, empty when unknown),
+    /// the system is stable and the error carries error::PACKAGES_UNCHANGED.
     error installFailure(const std::string& output, const std::string& before);
+    /// One read of dpkg's database: its states, kept as the states before
+    /// the next run of apt-get, and what it holds unfinished. known: false
+    /// when dpkg-query could not tell (logged; then both are empty).
+    /// Also what unfinishedPackages() answers.
+    SourceSysDeb::States readDpkgStates(bool* known = nullptr);
+    /// A record of apt-get's status channel that it writes only once it
+    /// starts dpkg.
+    static bool dpkgRecord(const std::string& record);
 
     DebianAPTConfigurator* apt_;
+    /// dpkg's states as this installer last read them, while no run of
+    /// dpkg has changed them since as far as it knows; empty otherwise.
+    std::string knownStates_;
+    /// Whether the last run of apt-get started dpkg, as its status channel
+    /// told.
+    bool dpkgStarted_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,11 +294,9 @@ TEST_F(InstallDebTest, ABusyLockIsRetriedAndOtherFailuresEndAtOnce) {
             }
         }
         EXPECT_EQ(c.fails, failed) << c.output;
-        // dpkg's database is read before the run; after a failure what is
-        // unfinished, and all of it again when nothing is and the states
-        // before were known.
-        const std::size_t queries =
-            1 + (c.fails ? 1 : 0) + (c.fails && !*c.names && !c.status.empty() ? 1 : 0);
+        // dpkg's database is read before the run (nothing read it earlier),
+        // and once after a failure.
+        const std::size_t queries = 1 + (c.fails ? 1 : 0);
         EXPECT_EQ(c.runs + queries, local.commands().size()) << c.output;
     }
     const std::string report = ReportErrorStream::takeReport();
@@ -543,7 +542,7 @@ TEST_F(InstallDebTest, AptGetGetsTheProxyOfTheConfiguratorInItsEnvironment) {
     installer->installPackages(list);
     ASSERT_EQ(2u, runner.environments().size()) << "dpkg's database, then apt-get";
     bool proxied = false;
-    for (const auto& variable : runner.environments()[1]) {
+    for (const auto& variable : runner.environments().back()) {
         if (variable.first == "http_proxy") {
             proxied = variable.second.find("proxy.example:3128") != std::string::npos;
         }
@@ -635,6 +634,116 @@ TEST_F(InstallDebTest, TheStatusChannelMovesTheProgressOnAndStaysOutOfTheOutput)
         EXPECT_NE(std::string::npos, report.find(fetch ? "Apt failed to download packages:\n"
                                                        : "Apt failed to install packages:\n"))
             << report;
+    }
+}
+
+/// A recording runner whose dpkg-query lists other states once a given
+/// command line has started: what that run of apt-get left.
+class ChangingDpkg : public RecordingCommandRunner {
+  public:
+    std::unique_ptr<RunningCommand> startWith(const std::string& command,
+                                              const Environment& variables) override {
+        std::unique_ptr<RunningCommand> started =
+            RecordingCommandRunner::startWith(command, variables);
+        if (command == changingRun) answer(SourceSysDeb::kQueryCommand, statesAfter);
+        return started;
+    }
+    std::string changingRun;
+    std::string statesAfter;
+};
+
+// A whole installation reads dpkg's database once before its fetch (is a
+// run to be repaired?) and once after its package step (is anything left
+// unfinished?), and between them only where a run of dpkg changed it since
+// the last read: the states before a run of apt-get that failed come from
+// the read the step made already. Whether the failed run changed anything
+// is told by its status channel (no step of dpkg's: nothing) and, once dpkg
+// began, by the states before and after it.
+TEST_F(InstallDebTest, DpkgsDatabaseIsReadOnceForEachStep) {
+    Package boot("boot", "1.0");
+    boot.setType(Package::BUILD);
+    const std::string bash =
+        "Package: bash\nStatus: install ok installed\nArchitecture: amd64\nVersion: 5.2\n\n";
+    const std::string bootInstalled =
+        bash + "Package: boot\nStatus: install ok installed\nArchitecture: all\nVersion: 1.0\n\n";
+    const std::string fooInstalled =
+        bash + "Package: foo\nStatus: install ok installed\nArchitecture: all\nVersion: 1:2.0-3\n\n";
+    const char* const installed =
+        "pmstatus:dpkg-exec:0:Running dpkg\npmstatus:boot:50:Installing boot\n";
+    const char* const rolledBack =
+        "pmstatus:dpkg-exec:0:Running dpkg\npmstatus:foo:20:Preparing foo\n"
+        "pmerror:/var/cache/apt/archives/foo.deb:40:cannot copy extracted data for './usr/foo' "
+        "to '/usr/foo.dpkg-new': failed to write (No space left on device)\n"
+        "E: Sub-process /usr/bin/dpkg returned an error code (1)\n";
+    const char* const notFetched = "E: Failed to fetch http://127.0.0.1/pool/foo.deb  404  Not Found\n";
+    const struct {
+        const char* what;
+        bool bootstrapper;
+        const char* bootRun;   ///< the output of the bootstrapper's run
+        const char* mainRun;   ///< the output of the package step's run
+        int mainCode;
+        const std::string* changedBy;  ///< the states after the run that changes them
+        bool byBootstrapper;           ///< that run: the bootstrapper's, else the step's
+        std::size_t reads;
+        const char* told;  ///< what the error says, or null for success
+    } rows[] = {
+        {"no bootstrapper", false, "", "pmstatus:foo:50:Installing foo\n", 0, &fooInstalled,
+         false, 2, nullptr},
+        {"the bootstrapper installed", true, installed, "", 0, &bootInstalled, true, 3, nullptr},
+        {"the bootstrapper installed already", true, "boot is already the newest version\n", "",
+         0, nullptr, false, 2, nullptr},
+        {"no file fetched: dpkg never began", false, "", notFetched, 100, nullptr, false, 2,
+         "\nNo package was changed.\n"},
+        {"dpkg rolled its unpack back", false, "", rolledBack, 100, nullptr, false, 2,
+         "\nNo package was changed.\n"},
+        {"dpkg changed a package, then failed", false, "", rolledBack, 100, &fooInstalled, false,
+         2, "\nAttention! Your software might be inoperable.\n"},
+        {"the bootstrapper installed, then dpkg rolled back", true, installed, rolledBack, 100,
+         &bootInstalled, true, 3,
+         "\nOnly the bootstrapper was installed (boot 1.0); no other package was changed.\n"},
+    };
+    for (const auto& row : rows) {
+        const std::string words = row.bootstrapper ? " 'boot=1.0' 'foo=1:2.0-3'" : " 'foo=1:2.0-3'";
+        const std::string bootRun = std::string(kBase) + " -o APT::Status-Fd=1 install 'boot=1.0' 2>&1";
+        const std::string mainRun = std::string(kBase) + " -o APT::Status-Fd=1 install" + words + " 2>&1";
+        // The flag of a row whose run changed packages would have the next
+        // row repair them first.
+        std::remove(dir.file("root/flag").c_str());
+        ChangingDpkg local;
+        local.answer(std::string(kBase) + " -o Dir::Log::Planner= --just-print install" + words +
+                         " 2>&1",
+                     "");
+        local.answer(std::string(kBase) + " -o APT::Status-Fd=1 --download-only install" + words +
+                         " 2>&1",
+                     "");
+        local.answer(bootRun, row.bootRun);
+        local.answer(mainRun, row.mainRun, row.mainCode);
+        local.answer(SourceSysDeb::kQueryCommand, bash);
+        if (row.changedBy) {
+            local.changingRun = row.byBootstrapper ? bootRun : mainRun;
+            local.statesAfter = *row.changedBy;
+        }
+        context.runner = &local;
+        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+        tree.bootstrapper.clear();
+        if (row.bootstrapper) tree.bootstrapper = {&boot};
+        std::unique_ptr<Installer> installer = make();
+        installer->resolve();
+        std::string told;
+        try {
+            installer->install();
+        } catch (const error& e) {
+            told = "\n" + e.report();
+        }
+        if (row.told) {
+            EXPECT_NE(std::string::npos, told.find(row.told)) << row.what << told;
+        } else {
+            EXPECT_EQ("", told) << row.what;
+        }
+        EXPECT_EQ(row.reads, std::size_t(std::count(local.commands().begin(), local.commands().end(),
+                                                     std::string(SourceSysDeb::kQueryCommand))))
+            << row.what << "\n" << ::testing::PrintToString(local.commands());
+        ReportErrorStream::takeReport();
     }
 }
 
