@@ -172,6 +172,7 @@ TEST_F(ProgressTest, OnlyTheRunsChangeWritesTheStatus) {
     Progress::fail("a listing failed");
     // The block's fields, read while no operation holds it.
     EXPECT_EQ(2, ProgressShm().block()->stage);
+    EXPECT_EQ("", std::string(ProgressShm().block()->step_id));
     EXPECT_EQ(1, ProgressShm().block()->failed);
     EXPECT_EQ("the last change failed", std::string(ProgressShm().block()->error));
     Progress::begin_change();
