@@ -335,7 +335,9 @@ SourceSysDeb::States InstallDeb::readDpkgStates(bool* known) {
 }
 
 bool InstallDeb::packagesNow(std::vector<DatabasePackage>& now) {
-    now = dpkg_packages(SourceSysDeb::packageStates(runner()));
+    // The gate asks right after its read of the unfinished packages, which
+    // is this step's read of dpkg's database: the states come from it.
+    now = dpkg_packages(knownStates_.empty() ? SourceSysDeb::packageStates(runner()) : knownStates_);
     return true;
 }
 

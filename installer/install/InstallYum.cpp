@@ -223,7 +223,12 @@ std::set<std::string> InstallYum::installedProductPackages() {
 }
 
 bool InstallYum::packagesNow(std::vector<DatabasePackage>& now) {
-    now = rpm_packages(SourceSysRPM::packageStates(runner()));
+    // rpm's own transaction has just read and written its database; where
+    // this process cannot read the folder rpm names (a runner in another
+    // root), the step's own report and the unfinished packages stand.
+    const std::string states = rpmStatesNow(runner());
+    if (states.empty()) return false;
+    now = rpm_packages(states);
     return true;
 }
 

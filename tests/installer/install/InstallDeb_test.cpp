@@ -668,6 +668,8 @@ TEST_F(InstallDebTest, DpkgsDatabaseIsReadOnceForEachStep) {
         bash + "Package: boot\nStatus: install ok installed\nArchitecture: all\nVersion: 1.0\n\n";
     const std::string fooInstalled =
         bash + "Package: foo\nStatus: install ok installed\nArchitecture: all\nVersion: 1:2.0-3\n\n";
+    const std::string bootAndFooInstalled =
+        bootInstalled + "Package: foo\nStatus: install ok installed\nArchitecture: all\nVersion: 1:2.0-3\n\n";
     const char* const installed =
         "pmstatus:dpkg-exec:0:Running dpkg\npmstatus:boot:50:Installing boot\n";
     const char* const rolledBack =
@@ -689,9 +691,10 @@ TEST_F(InstallDebTest, DpkgsDatabaseIsReadOnceForEachStep) {
     } rows[] = {
         {"no bootstrapper", false, "", "pmstatus:foo:50:Installing foo\n", 0, &fooInstalled,
          false, 2, nullptr},
-        {"the bootstrapper installed", true, installed, "", 0, &bootInstalled, true, 3, nullptr},
+        {"the bootstrapper installed", true, installed, "", 0, &bootAndFooInstalled, true, 3,
+         nullptr},
         {"the bootstrapper installed already", true, "boot is already the newest version\n", "",
-         0, nullptr, false, 2, nullptr},
+         0, &bootAndFooInstalled, false, 2, nullptr},
         {"no file fetched: dpkg never began", false, "", notFetched, 100, nullptr, false, 2,
          "\nNo package was changed.\n"},
         {"dpkg rolled its unpack back", false, "", rolledBack, 100, nullptr, false, 2,
