@@ -317,7 +317,9 @@ TEST(PasswordChecker, TheChecksAreSharedAmongBlocksBeforeNetworks) {
     EXPECT_EQ(turnedAway, 3);
     held.release();
     for (const auto& check : checks)
-        if (check) ASSERT_TRUE(becomes_readable(check->fd(), 10000));
+        if (check) {
+            ASSERT_TRUE(becomes_readable(check->fd(), 10000));
+        }
     const std::vector<std::string> started = held.started();
     ASSERT_GE(started.size(), 4u);
     // The blocks with the fewest checks waiting first: the IPv4 /24s, one
