@@ -86,11 +86,14 @@ build:
 
 # The optimised build as `make test` checks it: the same tree and flags as
 # `build`, less the debug information. That changes no warning and was about
-# a third of its compile. It also runs the tests of what the program asks of
-# the C library's allocator, which the sanitizer trees replace.
+# a third of its compile. The benchmarks are left to `make build` (the
+# README's first command builds them, and `make bench` runs them): on two
+# cores they were a twelfth of `make test`'s compile. It also runs the tests
+# of what the program asks of the C library's allocator, which the sanitizer
+# trees replace.
 check-build:
 	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF -DDECKWRIGHT_BENCH=OFF \
 		-DDECKWRIGHT_ALLOCATOR_TESTS=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(CURDIR)/tests/with_private_home.sh ctest -L allocator \
