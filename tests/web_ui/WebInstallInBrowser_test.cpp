@@ -142,6 +142,12 @@ struct ProgressSamples {
             if (sample.at_ms >= from && sample.at_ms <= to) taken.push_back(sample);
         return taken;
     }
+    /// When the gauge first showed at `from` or later (0: never).
+    long long firstShownFrom(long long from) const {
+        for (const Gauge& sample : gauge)
+            if (sample.at_ms >= from && sample.shown) return sample.at_ms;
+        return 0;
+    }
 };
 
 /// Whether the gauge showed in every sample and grew from one to a later one.
@@ -477,10 +483,17 @@ class WebInstallInBrowser : public ::testing::Test {
         // came, while the run still held its step: once it goes on, it may
         // end and hide the gauge within that poll. Before the first file is
         // there nothing is fetched, and the page says the installation has
-        // started without a gauge at 0 %.
+        // started without a gauge at 0 %. The gauge comes with the page's
+        // next answer, which a busy machine may delay as it delays a line:
+        // it is followed from its first showing, within a second as a
+        // line is.
         ASSERT_GT(releasedMs, 0) << "the progress page never saw the step held";
+        const long long gaugeShown = samples.firstShownFrom(firstPackage);
+        ASSERT_GT(gaugeShown, 0) << "the gauge never showed:\n" << describe(samples.gauge);
+        EXPECT_LE(gaugeShown - firstPackage, 1000 + kSamplePeriodMs)
+            << "the gauge showed " << gaugeShown - firstPackage << " ms after the first package came";
         const auto whileDownloading =
-            samples.between(firstPackage + kSamplePeriodMs, std::min(lastPackage + 1000, releasedMs));
+            samples.between(gaugeShown, std::min(lastPackage + 1000, releasedMs));
         EXPECT_TRUE(shownAndGrowing(whileDownloading))
             << "while the packages came:\n" << describe(whileDownloading) << "all samples:\n"
             << describe(samples.gauge);
