@@ -13,6 +13,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/ExtensionPackages.h"
+#include "installer/install/PackageRoles.h"
 
 Installer::Installer(Repository* repository, InstallerTree* tree,
                      SystemSpecificConfigurator* configurator, CommandRunner& runner,
@@ -146,13 +147,7 @@ void Installer::repairPackageDatabase() {
 }
 
 bool Installer::isProductPackage(const std::string& name) const {
-    if (!repository_) return false;
-    for (const Package* package : repository_->findByName(name.c_str())) {
-        const Package::type_t type = package->getType();
-        if (type == Package::BUILD || type == Package::THIRDPARTY || type == Package::EXTRAS)
-            return true;
-    }
-    return false;
+    return repository_ && ::isProductPackage(*repository_, name);
 }
 
 void Installer::refuseUnfinishedProductPackages() {

@@ -54,6 +54,15 @@ std::string JobRecord::finishingCommand() const {
     return "deckwright update " + product;
 }
 
+std::string JobRecord::finishingCommand(const std::string& selected) const {
+    if (selected.empty() || selected == release || (operation != "add" && operation != "remove"))
+        return finishingCommand();
+    std::string command = "deckwright --select-release-id " + release;
+    for (const std::string& name : added) command += " --install-component " + name;
+    for (const std::string& name : removed) command += " --remove-component " + name;
+    return command;
+}
+
 std::string JobRecord::text() const {
     std::ostringstream out;
     out << "operation " << operation << "\nproduct " << product << "\nrelease " << release

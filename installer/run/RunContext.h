@@ -81,10 +81,14 @@ class RunContext {
     std::set<std::string> newProducts() const;
 
     /// The failure flag and the job record of the system the run changes:
-    /// failureFlag below the configurator's root (before the configurator is
-    /// made, the machine's own). The one place the run's writer (the
-    /// installer's settings) and its readers take them from.
+    /// the options' failureFlag below the configurator's root (before the
+    /// configurator is made, the machine's own). The one place the run's
+    /// writer (the installer's settings) and its readers take them from.
     CutJobFiles cutJobFiles() const;
+    /// The same files of a run of options below root: the status query's,
+    /// which has no run (root "": the machine's own, as a real run's
+    /// configurator has it).
+    static CutJobFiles cutJobFilesOf(const Options& options, const std::string& root);
 
     const Options& options;
     /// What the run selects: the options' own, or those that a command's
@@ -115,8 +119,6 @@ class RunContext {
     /// What the change of the run is doing, for the record that the installer
     /// keeps beside its failure flag (the command-line driver fills it).
     JobRecord job;
-    /// The flag's path on the system (tests move it).
-    std::string failureFlag = CutJobFiles::kFlag;
 
   private:
     bool installedReadWithCatalogue_;

@@ -603,8 +603,9 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
 TEST_F(CutJobs, ARemovalOfWhatACutAdditionLeftHalfInstalled) { row(kAddAtUnpack, kRemove); }
 
 // Each cut of an install, an upgrade and a removal, once; in a copy of it
-// per damage, its record damaged as a restore or a disk leaves it. The
-// status and an update (which would take the installed release and
+// per damage, its record damaged as a restore or a disk leaves it, or gone
+// (an earlier version's flag alone; the flag lost too). The status, in
+// text and XML, and an update (which would take the installed release and
 // components for the job) say that the record cannot be read, what the
 // package database shows, and the commands of the likely jobs; the one of
 // the cut job among them then finishes it.
@@ -616,6 +617,10 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
         {"too long", "head -c 70000 /dev/zero | tr '\\0' x >"},
         {"not root's", "chown 65534 "},
         {"a link", "mv %s /var/quindarel/job.real && ln -s /var/quindarel/job.real "},
+        // An earlier version's flag, and a flag lost with its record: the
+        // package database still shows the cut.
+        {"missing beside its flag", "rm "},
+        {"lost with its flag", "rm /var/quindarel/deckwright-installation-failure.flag "},
     };
     for (const Cut* made : {&kComponentsAtConfigure, &kUpgradeAtUnpack, &kRemoveAtPrerm})
         for (const auto& damage : damages) {
@@ -625,8 +630,11 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
             const std::size_t place = command.find("%s");
             if (place != std::string::npos) command.replace(place, 2, kJob);
             root->runChecked(command + kJob);
-            const ProgramOutcome status = program->run("--query-status");
-            EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+            for (const char* query : {"--query-status", "--query-status --enable-xml-output"}) {
+                const ProgramOutcome status = program->run(query);
+                EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+                EXPECT_FALSE(contains(status.out, "deckwright update'")) << row << "\n" << status.out;
+            }
             const ProgramOutcome update = program->run(kUpdate + source, kPath);
             const std::string said = update.out + update.err;
             EXPECT_NE(0, update.exitCode) << row << "\n" << said;
@@ -700,6 +708,27 @@ TEST_F(CutJobs, ARemovalCutAtEachPoint) {
     for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPostrm, &kRemoveAtPost})
         everyFollowUp(*made);
     row(kLegacyRemoveAtPrerm, kUpgrade);
+    // The removal's record (restored from a backup) names the next release,
+    // which the source offers, while this one is installed: remove and
+    // update cannot select it, and name a command that can, which then
+    // finishes the removal at that release.
+    const std::string row = std::string(kRemoveAtPrerm.name) + ", its record of vexon-18.1";
+    ASSERT_NO_FATAL_FAILURE(startAfter(kRemoveAtPrerm)) << row;
+    root->writeFile(kJob, "operation remove\nproduct vexon\nrelease vexon-18.1\nadded\nremoved webmail\n",
+                    0600);
+    std::string named;
+    for (const char* command : {kRemove, kUpdate}) {
+        const ProgramOutcome refused = program->run(command + source, kPath);
+        const std::string said = refused.out + refused.err;
+        EXPECT_NE(0, refused.exitCode) << row << ", then " << command << "\n" << said;
+        named = advised(said);
+        EXPECT_NE("", named) << row << ", then " << command << "\n" << said;
+        EXPECT_NE(kRemove, named) << row << ", then " << command << "\n" << said;
+    }
+    const ProgramOutcome finish = program->run(named + source, kPath);
+    EXPECT_EQ(0, finish.exitCode) << row << ", then " << named << "\n"
+                                  << finish.out << finish.err << program->log();
+    expectFinished(row + ", then " + named, false, kNext);
 }
 
 // The bootstrapper's own package step, cut in its preinst and its postinst,
