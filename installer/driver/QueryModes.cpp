@@ -68,7 +68,7 @@ std::string secretLinks(const Options& options, const std::string& secret) {
         exit_success(options);
     }
     SystemCommandRunner runner;
-    std::cout << idle_status(RunContext::cutJobFilesOf(options, std::string()), runner);
+    std::cout << idle_status(CutJob(RunContext::cutJobFilesOf(options, std::string())), runner);
     exit_success(options);
 }
 
@@ -85,13 +85,13 @@ std::string secretLinks(const Options& options, const std::string& secret) {
 
 }  // namespace
 
-StatusReporter idle_status(const CutJobFiles& files, CommandRunner& runner) {
+StatusReporter idle_status(const CutJob& cutJob, CommandRunner& runner) {
     // No run is going on: a failure flag left behind is that of an
     // installation that was killed, whatever runs came after it; so is what
     // the package manager holds unfinished (a run cut before it could
     // write its flag).
     const bool stepCut = dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
-    const CutJobFiles::Found found = files.find(stepCut);
+    const CutJobFiles::Found found = cutJob.find(stepCut);
     const StatusReporter::LastInstallation last = found.flagged()
                                                       ? StatusReporter::LastInstallation::CUT
                                                       : StatusReporter::LastInstallation::AS_RECORDED;
@@ -104,7 +104,7 @@ StatusReporter idle_status(const CutJobFiles& files, CommandRunner& runner) {
         found.state == CutJobFiles::Found::READ ? found.job.finishingCommand() : std::string();
     const std::string unreadable =
         found.state == CutJobFiles::Found::DAMAGED
-            ? format_message("cut_record_unreadable", files.record(), found.why, "")
+            ? format_message("cut_record_unreadable", cutJob.files().record(), found.why, "")
             : std::string();
     return StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last,
                           finishing, unreadable);

@@ -57,10 +57,7 @@ std::string JobRecord::finishingCommand() const {
 std::string JobRecord::finishingCommand(const std::string& selected) const {
     if (selected.empty() || selected == release || (operation != "add" && operation != "remove"))
         return finishingCommand();
-    std::string command = "deckwright --select-release-id " + release;
-    for (const std::string& name : added) command += " --install-component " + name;
-    for (const std::string& name : removed) command += " --remove-component " + name;
-    return command;
+    return "deckwright upgrade " + product + " " + release;
 }
 
 std::string JobRecord::text() const {

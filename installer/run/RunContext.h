@@ -12,6 +12,7 @@
 #include "installer/configurators/AutoConfigurator.h"
 #include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/FileFetcher.h"
+#include "installer/install/CutJob.h"
 #include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 #include "installer/loader/BuildLoader.h"
@@ -89,6 +90,9 @@ class RunContext {
     /// which has no run (root "": the machine's own, as a real run's
     /// configurator has it).
     static CutJobFiles cutJobFilesOf(const Options& options, const std::string& root);
+    /// The cut job of the system the run changes, over cutJobFiles(): what
+    /// the front ends ask of an earlier run's job.
+    CutJob cutJob() const { return CutJob(cutJobFiles()); }
 
     const Options& options;
     /// What the run selects: the options' own, or those that a command's

@@ -53,19 +53,16 @@ TEST(JobRecord, NamesTheCommandThatFinishesEachJob) {
 }
 
 // An add or a remove of a release other than the one they would select
-// (the installed one) is named by the options that select the record's
-// release; any other job, or one at that release, as before.
+// (the installed one) is named by the upgrade to the record's release; any
+// other job, or one at that release, as before.
 TEST(JobRecord, NamesACommandThatSelectsTheRecordsRelease) {
     const struct {
         JobRecord record;
         const char* selected;
         const char* command;
     } rows[] = {
-        {job("remove", {}, {"webmail", "nginx"}), "vexon-18.0",
-         "deckwright --select-release-id vexon-18.1 --remove-component webmail "
-         "--remove-component nginx"},
-        {job("add", {"webmail"}, {}), "vexon-18.0",
-         "deckwright --select-release-id vexon-18.1 --install-component webmail"},
+        {job("remove", {}, {"webmail", "nginx"}), "vexon-18.0", "deckwright upgrade vexon vexon-18.1"},
+        {job("add", {"webmail"}, {}), "vexon-18.0", "deckwright upgrade vexon vexon-18.1"},
         {job("remove", {}, {"webmail"}), "vexon-18.1",
          "deckwright remove vexon --components webmail"},
         {job("remove", {}, {"webmail"}), "", "deckwright remove vexon --components webmail"},

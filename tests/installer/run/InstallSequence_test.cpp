@@ -271,12 +271,12 @@ TEST_F(InstallSequenceTest, AMovedFlagIsWhereTheReadersAndTheInstallerLook) {
     EXPECT_EQ(run_.cutJobFiles().record(), queried.record());
     runner_.answer(SourceSysDeb::kQueryCommand, "");
     EXPECT_EQ(StatusReporter::LastInstallation::AS_RECORDED,
-              driver::idle_status(queried, runner_).last());
+              driver::idle_status(CutJob(queried), runner_).last());
     writeFile(moved, "");
     EXPECT_TRUE(driver::interrupted_run_found(run_));
     // The status query finds the flag alone over finished packages: the
     // update finishes that run.
-    const StatusReporter status = driver::idle_status(queried, runner_);
+    const StatusReporter status = driver::idle_status(CutJob(queried), runner_);
     EXPECT_EQ(StatusReporter::LastInstallation::CUT, status.last());
     EXPECT_EQ("", status.cutText());
     runner_.answer("dpkg --configure -a 2>&1", "");
@@ -288,7 +288,7 @@ TEST_F(InstallSequenceTest, AMovedFlagIsWhereTheReadersAndTheInstallerLook) {
     EXPECT_FALSE(fileops::exists(moved)) << "and removed its flag";
     EXPECT_FALSE(fileops::exists(flag())) << "none was made in the usual place";
     EXPECT_EQ(StatusReporter::LastInstallation::AS_RECORDED,
-              driver::idle_status(queried, runner_).last());
+              driver::idle_status(CutJob(queried), runner_).last());
 }
 
 // Each step needs the ones before: a step out of order, or after a skipped

@@ -1,6 +1,6 @@
 // The job of an earlier run cut after its package step began: read from its record, changes
 // that cannot finish it refused, and this run's job joined with it.
-#include "installer/driver/CutJob.h"
+#include "installer/driver/CutJobRules.h"
 
 #include <algorithm>
 
@@ -252,7 +252,7 @@ std::string likelyLines(const RunContext& run) {
 
 [[noreturn]] void refuse_unreadable(const RunContext& run, const CutJobFiles::Found& found) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("cut_record_unreadable", run.cutJobFiles().record(),
+        << format_message("cut_record_unreadable", run.cutJob().files().record(),
                           found.why, packageFacts(run))
         << likelyLines(run);
 }
@@ -284,7 +284,7 @@ bool product_step_cut(RunContext& run) {
 }
 
 CutJobFiles::Found cut_job(RunContext& run) {
-    const CutJobFiles::Found found = run.cutJobFiles().find(product_step_cut(run));
+    const CutJobFiles::Found found = run.cutJob().find(product_step_cut(run));
     if (found.state == CutJobFiles::Found::READ)
         Log(Log::WARNING) << "An earlier run was cut before it finished: '"
                           << found.job.finishingCommand() << "' finishes it";
