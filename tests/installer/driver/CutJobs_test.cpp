@@ -40,6 +40,13 @@ namespace {
 const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
 const char kJob[] = "/var/quindarel/deckwright-installation-job";
 const char kPostCommand[] = "/usr/local/bin/vx-post-setup";
+/// A PREP action after the bootstrapper's own: it waits while
+/// /tmp/hold-prep exists, saying so with /tmp/at-prep.
+const char kPrepCommand[] = "/usr/local/bin/vx-prep-hold";
+const char kHeldPrepAction[] =
+    "#!/bin/sh\n"
+    "if [ -e /tmp/hold-prep ]; then touch /tmp/at-prep\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 const char kRecommended[] = "vx-base vx-bootstrap vx-mail-postfix vx-web-apache";
 const char kThis[] = "18.0.1-2";
@@ -274,6 +281,13 @@ const Cut kUpdateAtBootstrapperPostinst = {"update, cut in vx-bootstrap's postin
                                            false,
                                            kThis,
                                            "update vexon"};
+// Cut in PREP: the bootstrapper of the job's release is installed to its
+// end, the product's packages not yet touched.
+const Cut kUpgradeAtPrep = {"upgrade, cut in PREP",    Cut::INSTALLED, "upgrade vexon vexon-18.1",
+                            "prep",                    false,          kNext,
+                            "upgrade vexon vexon-18.1"};
+const Cut kUpdateAtPrep = {
+    "update, cut in PREP", Cut::UPDATABLE, "update vexon", "prep", false, kThis, "update vexon"};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
@@ -324,10 +338,14 @@ class CutJobs : public ::testing::Test {
             site->prepareDebianRoot(prepared);
         else
             prepareAlmaRoot(prepared);
-        for (const char* release : {"18.0", "18.1"})
-            addPostAction(site->folder() + "/vexon/" + release + "/" + os + "-x86_64.build.inf3",
-                          kPostCommand);
+        for (const char* release : {"18.0", "18.1"}) {
+            const std::string build =
+                site->folder() + "/vexon/" + release + "/" + os + "-x86_64.build.inf3";
+            addPostAction(build, kPostCommand);
+            addAction(build, "prep", kPrepCommand);
+        }
         prepared.writeFile(kPostCommand, kHeldPostAction, 0755);
+        prepared.writeFile(kPrepCommand, kHeldPrepAction, 0755);
         prepared.copyTreeIn(site->folder() + "/vexon/18.0/" + os, "/srv/this");
         source = " --source " + site->catalogueUrl();
         // Once: the product's sources and keys as the program sets them up.
@@ -738,10 +756,15 @@ TEST_F(CutJobs, AnInstallCutInTheBootstrappersScripts) {
         for (const char* command : {made->command, kUpdate}) row(*made, command);
 }
 
+/// The release that the cut job leaves.
+std::string releaseOf(const Cut& made) {
+    return made.version == std::string(kNext) ? "vexon-18.1" : "vexon-18.0";
+}
+
 /// The installations of the release that the cut job leaves, with a preset:
 /// the finishing run installs the cut job's packages and the preset's.
 std::vector<std::string> installsOfTheJobsRelease(const Cut& made) {
-    const std::string release = made.version == std::string(kNext) ? "vexon-18.1" : "vexon-18.0";
+    const std::string release = releaseOf(made);
     return {"install " + release + " --preset recommended", "install " + release + " --preset Full"};
 }
 
@@ -752,6 +775,14 @@ TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
         if (made->command != std::string(kUpdate)) row(*made, kUpdate);
         for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
     }
+    // Cut in PREP (the bootstrapper of the job's release in place): the
+    // installations of that release finish the job too.
+    for (const Cut* made : {&kUpgradeAtPrep, &kUpdateAtPrep})
+        for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
+    // The same installation through the legacy options.
+    row(kUpgradeAtBootstrapperPostinst, "--select-product-id vexon --select-release-id " +
+                                            releaseOf(kUpgradeAtBootstrapperPostinst) +
+                                            " --installation-type Recommended");
 }
 
 // A run that cannot write its flag and job record (their folder is full, no
