@@ -197,7 +197,7 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
 }
 
 bool interrupted_run_found(RunContext& run) {
-    return run.cutJobFiles().flagged();
+    return run.cutJob().flagged();
 }
 
 bool complete_interrupted_run(RunContext& run, Installer& installer) {
