@@ -1026,6 +1026,42 @@ TEST_F(WebBackendTest, AStopAfterTheInstallationEndedEndsTheWizardAndKeepsItsOut
     EXPECT_EQ(0, shm.block()->failed) << shm.block()->error;
 }
 
+// A stop handed to the installation ends it; the wizard serves on so that
+// the browser gets the outcome. When no browser comes for it, a second stop
+// after the installation has ended ends the wizard, and the status goes on
+// telling the installation's stop.
+TEST_F(WebBackendTest, ASecondStopAfterTheStoppedInstallationEndedEndsTheWizard) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    REQUIRE_PRIVATE_IPC();
+    start();
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
+    Progress::request_stop(SIGTERM);
+    const std::string stopped = "received termination signal and will stop working";
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (logText().find(stopped) == std::string::npos && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(1u, occurrences(logText(), stopped)) << "the waiting loop missed the stop";
+    session_.installing.open();
+    const std::string cancelled = "Background installation job was cancelled by user";
+    while (logText().find(cancelled) == std::string::npos &&
+           std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(std::string::npos, logText().find(cancelled)) << logText();
+    EXPECT_FALSE(done_) << "the wizard ended before the browser had the outcome";
+
+    Progress::request_stop(SIGINT);
+    const auto stop_limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done_ && std::chrono::steady_clock::now() < stop_limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(done_) << "the second stop was left to the ended installation\n" << logText();
+    loop_.join();
+    EXPECT_EQ("interrupted", ended_);
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(0u, std::string(shm.block()->error).find(Messages().get("user_canceled")))
+        << shm.block()->error;
+}
+
 /// The lines of a text file.
 std::vector<std::string> lines_of(const std::string& path) {
     std::vector<std::string> lines;
