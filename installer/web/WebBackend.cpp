@@ -142,6 +142,11 @@ void WebBackend::handOnStop() {
 }
 
 void WebBackend::checkStop() {
+    // A job that ended with what it saved for the loop (its interruption)
+    // has carried the stop out: a stop after that is the operator's next,
+    // and ends the wizard while it still waits for a browser to fetch the
+    // outcome.
+    if (stop_handed_on_ && installation_ && installation_->savedAny()) stop_handed_on_ = false;
     // Once handed on, the request is the installation's: taking it again
     // here would only log the stop anew at every wait.
     if (installationRunning() && stop_handed_on_) return;

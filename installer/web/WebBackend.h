@@ -187,7 +187,8 @@ class WebBackend {
     /// loop. While one runs, the loop says once that the stop was received
     /// and leaves it to the installation's thread, which carries it out at
     /// its next step; a stop that came while the loop was answering, or on
-    /// another thread, is seen at the next wait too.
+    /// another thread, is seen at the next wait too. Once the job has ended
+    /// by that stop, another stop ends the loop.
     void checkStop();
     /// Whether an installation job runs whose final status the pages have
     /// not yet asked for.

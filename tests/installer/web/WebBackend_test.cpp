@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -911,6 +912,15 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     Log::file_level = level;
 }
 
+/// Waits until holds() does, for a minute at most (the bound only keeps a
+/// broken backend from hanging the test); whether it holds.
+bool waitFor(const std::function<bool()>& holds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!holds() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return holds();
+}
+
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -1010,20 +1020,45 @@ TEST_F(WebBackendTest, AStopAfterTheInstallationEndedEndsTheWizardAndKeepsItsOut
         ProgressShm shm;
         return shm.block()->finished != 0;
     };
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!finished() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(finished()) << logText();
+    ASSERT_TRUE(waitFor(finished)) << logText();
 
     Progress::request_stop(SIGINT);
-    const auto stop_limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done_ && std::chrono::steady_clock::now() < stop_limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(done_) << "the stop was handed to a job that had ended\n" << logText();
+    ASSERT_TRUE(waitFor([&] { return done_.load(); }))
+        << "the stop was handed to a job that had ended\n" << logText();
     loop_.join();
     EXPECT_EQ("interrupted", ended_);
     ProgressShm shm;
     EXPECT_EQ(0, shm.block()->failed) << shm.block()->error;
+}
+
+// A stop handed to the installation ends it; the wizard serves on so that
+// the browser gets the outcome. When no browser comes for it, a second stop
+// after the installation has ended ends the wizard, and the status goes on
+// telling the installation's stop.
+TEST_F(WebBackendTest, ASecondStopAfterTheStoppedInstallationEndedEndsTheWizard) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    REQUIRE_PRIVATE_IPC();
+    start();
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
+    Progress::request_stop(SIGTERM);
+    const std::string stopped = "received termination signal and will stop working";
+    waitFor([&] { return logText().find(stopped) != std::string::npos; });
+    ASSERT_EQ(1u, occurrences(logText(), stopped)) << "the waiting loop missed the stop";
+    session_.installing.open();
+    const std::string cancelled = "Background installation job was cancelled by user";
+    ASSERT_TRUE(waitFor([&] { return logText().find(cancelled) != std::string::npos; }))
+        << logText();
+    EXPECT_FALSE(done_) << "the wizard ended before the browser had the outcome";
+
+    Progress::request_stop(SIGINT);
+    ASSERT_TRUE(waitFor([&] { return done_.load(); }))
+        << "the second stop was left to the ended installation\n" << logText();
+    loop_.join();
+    EXPECT_EQ("interrupted", ended_);
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(0u, std::string(shm.block()->error).find(Messages().get("user_canceled")))
+        << shm.block()->error;
 }
 
 /// The lines of a text file.
