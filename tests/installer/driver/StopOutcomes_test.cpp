@@ -14,6 +14,7 @@
 // file sent in part), at a maintainer script or at the POST action until
 // the stop has been sent.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -353,6 +354,53 @@ TEST_F(StopOutcomes, AnXmlChangeInTheForegroundReportsItsOutcome) {
     EXPECT_TRUE(contains(outcome.out, "vx-base")) << outcome.out;
     EXPECT_TRUE(contains(outcome.out, Messages().get("error_sys_unchanged"))) << outcome.out;
     EXPECT_FALSE(root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded());
+    root_.reset();
+}
+
+/// A stop that came before the program could take it: the signal blocked
+/// and pending when the program is started, as one that comes between its
+/// start and its handler is.
+struct EarlyStop {
+    const char* name;
+    int signal;
+};
+
+// A stop that comes at the program's very start, before its handler is in
+// place (Ctrl-C as the run begins, "deckwright stop" as soon as a run in the
+// background said it started), waits for the handler and is recorded as any
+// stop is: exit status 2, the stop in the output and in the status, nothing
+// changed. It never ends the program with the signal's default action, nor
+// is it lost.
+TEST_F(StopOutcomes, AStopAtTheProgramsStartWaitsForItsHandler) {
+    const EarlyStop stops[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const EarlyStop& stop : stops) {
+        root_.reset(new sandbox::ThrowawayRoot(*kept));
+        const ProgramInRoot program(*root_);
+        const std::string early =
+            "import os, signal, sys\n"
+            "signal.pthread_sigmask(signal.SIG_BLOCK, [" +
+            std::to_string(stop.signal) +
+            "])\n"
+            "os.kill(os.getpid(), " +
+            std::to_string(stop.signal) +
+            ")\n"
+            "os.execv(sys.argv[1], sys.argv[1:])\n";
+        root_->writeFile("/tmp/early_stop.py", early);
+        const sandbox::CommandResult run = root_->run(
+            "cd / && python3 /tmp/early_stop.py /usr/bin/env HOME=/root TERM=xterm " +
+            std::string(DECKWRIGHT_PROGRAM) + " install vexon --preset recommended --source " +
+            site->catalogueUrl() + " 2>&1");
+        EXPECT_EQ(2, run.exitCode()) << stop.name << "\n" << run.output << program.log();
+        EXPECT_TRUE(contains(run.output, "Interrupted by user")) << stop.name << "\n" << run.output;
+        const std::string text = program.run("--query-status").out;
+        EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << stop.name << "\n"
+                                                                              << text;
+        EXPECT_EQ("", root_->run("dpkg --audit").output) << stop.name;
+        EXPECT_FALSE(
+            root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
+            << stop.name;
+        EXPECT_FALSE(root_->exists(kFailureFlag)) << stop.name;
+    }
     root_.reset();
 }
 
