@@ -67,7 +67,7 @@ TEST(BidiIsolation, ValuesFilledIn) {
 // values filled into them; other languages show their texts as written.
 TEST(BidiIsolation, TheCatalogueOfARightToLeftLanguage) {
     const std::string source = "relative/mirror";
-    for (const char* code : {"he_IL", "ar"}) {
+    for (const char* code : {"he_IL", "ar", "ar_EG"}) {
         Messages::setLocale(code);
         EXPECT_TRUE(Messages().rightToLeft()) << code;
         const std::string text = format_message("err_source_not_absolute", source);
