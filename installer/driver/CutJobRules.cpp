@@ -193,9 +193,7 @@ void componentStates(const RunContext& run, const std::string& product, names_t&
                      names_t& unfinished, names_t& fixed) {
     forEachComponent(*run.tree, [&](const DwComponent::ptr& component) {
         if (component->getProductId() != product) return;
-        if (!component->uninstall_support || !component->getBuild() ||
-            !component->getBuild()->uninstall_support)
-            fixed.push_back(component->getName());
+        if (!component->isRemovable()) fixed.push_back(component->getName());
         names_t packages;
         component->getPackageNames(packages);
         for (const std::string& name : packages)

@@ -209,6 +209,7 @@ class StopOutcomes : public ::testing::Test {
             stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
                           : waitWhileRunning(*root_, [asked] { return heldDownloadRequests() > asked; });
         EXPECT_TRUE(reached) << row;
+        if (reached && !stage.hold) expectDownloadSaid(program, row);
         if (reached) root_->runChecked(stop.command);
         root_->writeFile("/tmp/go-on", "");
         site->server().releaseHolds();
@@ -252,6 +253,25 @@ class StopOutcomes : public ::testing::Test {
         run_.reset();
         browser_.reset();
         console_.reset();
+    }
+
+    /// While the mirror holds a package file, the status and the refusal
+    /// of a second run say that the packages are being downloaded.
+    void expectDownloadSaid(const ProgramInRoot& program, const std::string& row) {
+        const std::string downloading = ": - " + Messages().get("downloading_pkgs") + "\n";
+        const std::string text = program.run("--query-status").out;
+        EXPECT_TRUE(contains(stepLine(text), downloading)) << row << "\n" << text;
+        const ProgramOutcome busy =
+            program.run("install vexon --preset recommended --source " + site->catalogueUrl());
+        EXPECT_TRUE(contains(busy.out, "BUSY")) << row << "\n" << busy.out << busy.err;
+        EXPECT_TRUE(contains(stepLine(busy.out), downloading)) << row << "\n" << busy.out;
+    }
+
+    /// The status's line of the current step, with its line end.
+    static std::string stepLine(const std::string& status) {
+        const std::size_t at = status.find("Current step: ");
+        if (at == std::string::npos) return std::string();
+        return status.substr(at, status.find('\n', at) + 1 - at);
     }
 
     /// How often apt-get has asked the mirror for the held package file.
