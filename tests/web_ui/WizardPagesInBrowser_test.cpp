@@ -179,6 +179,23 @@ TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
     EXPECT_EQ(done.problems(), "");
 }
 
+// The operator's stop ended the installation, and the installer with it: the
+// page says so with what the stop left (as text), calls it no error, and
+// offers neither the log nor the summary of a server that is gone.
+TEST_F(WizardPagesInBrowser, AStoppedInstallationSaysWhatTheStopLeftAndOffersNoLinks) {
+    openWizard("progress-stopped", "progress-stopped");
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    EXPECT_TRUE(shown("stopped_note"));
+    EXPECT_EQ(browser_.script("return $('stopped_left').textContent"),
+              "No package was changed. <b>");
+    EXPECT_TRUE(shown("vexon_stopped"));
+    EXPECT_EQ(browser_.script("return $('vexon_stopped').textContent"),
+              Messages().get("user_canceled"));
+    for (const char* gone :
+         {"vexon_error", "errors_note", "success_note", "ok_form", "inactivity_note"})
+        EXPECT_FALSE(shown(gone)) << gone;
+}
+
 // The gauge's images say its reading in words as it moves, for readers
 // that cannot see the bar.
 TEST_F(WizardPagesInBrowser, TheGaugesWordsFollowItsReading) {
