@@ -32,7 +32,7 @@ TEST(CatalogueTest, EnglishSetsHaveTheirKeysOnceAndTheirPlaceholders) {
             english_only += translation::englishOnlyKeys().count(entry.first);
         }
     }
-    EXPECT_EQ(706u, all.size());
+    EXPECT_EQ(711u, all.size());
     EXPECT_EQ(27u, english_only);
     for (const auto& entry : translation::englishTexts(MessageSet::ERROR))
         EXPECT_TRUE(entry.first.rfind("err_", 0) == 0 || entry.first.rfind("param_", 0) == 0)

@@ -497,20 +497,33 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
 // reading may take the downloads' rounds of retries, during which the pages
 // got no answer and the browser was told, for as long as the fault lasted,
 // that the installer was refreshing its data. Until the pause is over every
-// page gets the failure with the advice to try again; a new proxy or
-// source, or starting anew, reads the catalogue at once.
+// page gets the failure, when the next reading comes (for the page to
+// count down) and why the last one failed (for the page to say while the
+// next runs); a source the command line gave is advised to be given anew
+// there. A new proxy or source, or starting anew, reads the catalogue at
+// once.
 TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
     settings_.catalogue_pause = std::chrono::hours(1);
     start();
-    const std::string advice = format_message("web_catalogue_try_again", "300");
     for (int i = 0; i < 3; ++i) {
         const std::string answer = ask("get_releases_list");
         EXPECT_EQ("error", status_of(answer)) << answer;
         EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
             << answer;
-        EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
+        EXPECT_NE(std::string::npos,
+                  answer.find(Messages().get("web_catalogue_restart_with_source")))
+            << answer;
+        EXPECT_EQ(std::string::npos, answer.find(Messages().get("web_catalogue_change_source")))
+            << answer;
+        // Rounded up from the five minutes' pause that is left.
+        EXPECT_TRUE(answer.find("catalogue_retry_in=\"300\"") != std::string::npos ||
+                    answer.find("catalogue_retry_in=\"299\"") != std::string::npos)
+            << answer;
+        EXPECT_NE(std::string::npos,
+                  answer.find("catalogue_failure=\"The catalogue of the mirror cannot be read"))
+            << answer;
     }
     EXPECT_EQ(1u, session_.reads.size());
     // A new proxy is read with at once.
@@ -522,6 +535,24 @@ TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
     ask("clear");
     EXPECT_EQ("warning", status_of(ask("get_releases_list")));
     EXPECT_EQ(3u, session_.reads.size());
+}
+
+// A source the pages may change: the advice leads to the preferences page.
+// Other errors carry no time of a next reading.
+TEST_F(WebBackendTest, AnUnreadableCatalogueOfAChangeableSourceAdvisesThePreferences) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    settings_.source_from_options = false;
+    settings_.catalogue_pause = std::chrono::hours(1);
+    start();
+    const std::string answer = ask("get_releases_list");
+    EXPECT_NE(std::string::npos, answer.find(Messages().get("web_catalogue_change_source")))
+        << answer;
+    EXPECT_EQ(std::string::npos, answer.find(Messages().get("web_catalogue_restart_with_source")))
+        << answer;
+    const std::string refused = ask("no_such_command");
+    EXPECT_EQ("error", status_of(refused)) << refused;
+    EXPECT_EQ(std::string::npos, refused.find("catalogue_retry_in")) << refused;
 }
 
 TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
