@@ -427,6 +427,10 @@ class WebInstallInBrowser : public ::testing::Test {
     /// ends; then OK leads to the summary.
     BrowserPage waitForInstallation(const std::string& shot) {
         ProgressSamples::start(browser_);
+        if (slowMirror) {
+            packagesLetGoMs = std::stoll(browser_.script("return String(Date.now())"));
+            wizard->site().server().releaseHolds();
+        }
         // The page's own address for the case its connection breaks.
         EXPECT_EQ(browser_.script("return progressPage.protocol"), "https");
         EXPECT_EQ(browser_.script("return progressPage.port"), std::to_string(wizard->port()));
@@ -452,12 +456,15 @@ class WebInstallInBrowser : public ::testing::Test {
         long long downloads = 0, fetched = 0, held = 0;
         for (const OutputLine& line : lines) {
             const std::string text = shownLine(line.text);
-            if (line.at_ms < samples.start_ms || !isPackageStepLine(text)) continue;
+            if (!isPackageStepLine(text)) continue;
             if (!downloads && text.compare(0, 4, "Get:") == 0 &&
                 text.find(" vx-base ") != std::string::npos)
                 downloads = line.at_ms;
             if (downloads && !fetched && text.compare(0, 8, "Fetched ") == 0) fetched = line.at_ms;
             if (!held && text.compare(0, 24, "Setting up vx-web-apache") == 0) held = line.at_ms;
+            // apt names its files when it asks for them, which may be before
+            // a busy browser had the page: only what came after can show.
+            if (line.at_ms < samples.start_ms) continue;
             EXPECT_LE(text.find("(Reading database"), text.rfind("(Reading database"))
                 << "a line rewritten in place shows every piece: " << text;
             const auto seen = samples.first_seen.find(text);
@@ -488,10 +495,13 @@ class WebInstallInBrowser : public ::testing::Test {
         // it is followed from its first showing, within a second as a
         // line is.
         ASSERT_GT(releasedMs, 0) << "the progress page never saw the step held";
-        const long long gaugeShown = samples.firstShownFrom(firstPackage);
+        // The first package is held until the page samples (its answer
+        // began before): it comes once it is let go.
+        const long long firstCame = std::max(firstPackage, packagesLetGoMs);
+        const long long gaugeShown = samples.firstShownFrom(firstCame);
         ASSERT_GT(gaugeShown, 0) << "the gauge never showed:\n" << describe(samples.gauge);
-        EXPECT_LE(gaugeShown - firstPackage, 1000 + kSamplePeriodMs)
-            << "the gauge showed " << gaugeShown - firstPackage << " ms after the first package came";
+        EXPECT_LE(gaugeShown - firstCame, 1000 + kSamplePeriodMs)
+            << "the gauge showed " << gaugeShown - firstCame << " ms after the first package came";
         const auto whileDownloading =
             samples.between(gaugeShown, std::min(lastPackage + 1000, releasedMs));
         EXPECT_TRUE(shownAndGrowing(whileDownloading))
@@ -520,6 +530,9 @@ class WebInstallInBrowser : public ::testing::Test {
     static bool failed;
     /// The mirror holds each package a while (the English installation).
     static bool slowMirror;
+    /// When the page's sampling had started and the mirror let the first
+    /// package go.
+    static long long packagesLetGoMs;
     static const int kPackageDelayMs = 1500;
     /// When the held package step went on (the page's clock), 0 before.
     static long long releasedMs;
@@ -529,6 +542,7 @@ class WebInstallInBrowser : public ::testing::Test {
 WizardInRoot* WebInstallInBrowser::wizard = nullptr;
 bool WebInstallInBrowser::failed = false;
 bool WebInstallInBrowser::slowMirror = false;
+long long WebInstallInBrowser::packagesLetGoMs = 0;
 long long WebInstallInBrowser::releasedMs = 0;
 
 TEST_F(WebInstallInBrowser, InArabicAndGermanTheSelectionIsWalkedToTheSettingsAndCancelled) {
@@ -572,7 +586,12 @@ TEST_F(WebInstallInBrowser, LoginsBySecretLinkAndByPamThenTheWholeInstallation) 
     wizard->root().writeFile("/tmp/hold-configure", "");
     // And the mirror is slow with each package, so that the page shows
     // the downloads as they come.
-    wizard->site().server().setFaults("*.deb", {sandbox::MirrorFault::delay(kPackageDelayMs)});
+    // The first waits until the progress page samples, however late a
+    // busy machine shows it.
+    sandbox::MirrorFault firstHeld = sandbox::MirrorFault::delay(kPackageDelayMs);
+    firstHeld.hold_after = 0;
+    wizard->site().server().setFaults(
+        "*.deb", {firstHeld, sandbox::MirrorFault::delay(kPackageDelayMs)});
     slowMirror = true;
     const std::string walked = walk(page, kEnglish, kEnglish.tag, choose, 4);
     slowMirror = false;
