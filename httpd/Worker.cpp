@@ -126,6 +126,13 @@ void Worker::makeRoomForBodies() {
     }
 }
 
+int Worker::requestsInProgress() const {
+    int count = 0;
+    for (const auto& connection : connections_)
+        if (connection && !connection->awaitingRequest()) ++count;
+    return count;
+}
+
 bool Worker::closeLongestWaiting(bool bodiesOnly) {
     std::size_t longest = connections_.size();
     for (std::size_t i = 0; i < connections_.size(); ++i)

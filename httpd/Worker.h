@@ -34,6 +34,9 @@ class Worker {
     /// control channel; call this from the listener's thread.
     void hand(int fd, bool tls, const struct sockaddr_storage& peer);
     int connectionCount() const { return count_.load(); }
+    /// The connections serving a request (not waiting for one, nor
+    /// closing). Only for a worker without a thread of its own.
+    int requestsInProgress() const;
     /// Closes the connection that has waited longest for a request it has
     /// not wholly sent (bodiesOnly: of those that hold a share of the body
     /// budget or wait for one); false when there is none. From another

@@ -132,6 +132,14 @@ void dwhttpd_poll(struct dwhttpd_ctx* ctx, int milliseconds) {
     if (local) local->serve(fds);
 }
 
+int dwhttpd_requests_in_progress(struct dwhttpd_ctx* ctx) {
+    if (!ctx) return 0;
+    int count = 0;
+    for (const auto& worker : ctx->workers)
+        count += ctx->threaded ? worker->connectionCount() : worker->requestsInProgress();
+    return count;
+}
+
 void dwhttpd_register_uri(struct dwhttpd_ctx* ctx, const char* pattern, dwhttpd_callback_t handler,
                           void* user_data) {
     if (!ctx || !pattern || !handler) return;

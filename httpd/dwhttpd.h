@@ -95,6 +95,12 @@ void dwhttpd_fini(struct dwhttpd_ctx* ctx);
 /// the calling thread (several workers serve theirs on their own threads).
 void dwhttpd_poll(struct dwhttpd_ctx* ctx, int milliseconds);
 
+/// How many connections are serving a request (its response not wholly
+/// handed to the client's socket yet), for a server that is to end once
+/// the answers it has begun are out. A server whose workers run threads of
+/// their own cannot look into them: it answers its number of connections.
+int dwhttpd_requests_in_progress(struct dwhttpd_ctx* ctx);
+
 /// Registers handler for the URIs that match pattern ("*" matches any run of
 /// characters, everything else itself; the whole cleaned URI without its
 /// query must match). The first registration that matches wins. Call before

@@ -785,4 +785,9 @@ void fill_console_messages_ar(MessageMap& messages) {
         "تم تحديث اللوحة على %s بنجاح. يمكنك العثور على ملف السجل في المرفق.";
     messages["email_notification_body_err"] =
         "حدثت بعض الأخطاء أثناء تحديث اللوحة على %s. يمكنك العثور على ملف السجل في المرفق.";
+    messages["downloading_pkgs"] = "يتم تنزيل ملفات الحزم";
+    messages["status_label_failed"] = "فشل Deckwright: ";
+    messages["status_label_finished"] = "انتهى Deckwright. ";
+    messages["status_label_overall"] = "التقدم الإجمالي: ";
+    messages["status_label_step"] = "الخطوة الحالية: ";
 }

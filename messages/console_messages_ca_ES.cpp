@@ -875,4 +875,9 @@ void fill_console_messages_ca_ES(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "S'han produït alguns errors en actualitzar el tauler de %s. Trobarà el fitxer de registre "
         "a l'adjunt.";
+    messages["downloading_pkgs"] = "S'estan baixant els fitxers dels paquets";
+    messages["status_label_failed"] = "Deckwright ha fallat: ";
+    messages["status_label_finished"] = "Deckwright ha acabat. ";
+    messages["status_label_overall"] = "Progrés general: ";
+    messages["status_label_step"] = "Pas actual: ";
 }

@@ -854,4 +854,9 @@ void fill_console_messages_cs_CZ(MessageMap& messages) {
         "Panel na %s byl úspěšně aktualizován. Soubor protokolu najdete v příloze.";
     messages["email_notification_body_err"] =
         "Při aktualizaci panelu na %s došlo k chybám. Soubor protokolu najdete v příloze.";
+    messages["downloading_pkgs"] = "Stahování souborů balíčků";
+    messages["status_label_failed"] = "Deckwright selhal: ";
+    messages["status_label_finished"] = "Deckwright skončil. ";
+    messages["status_label_overall"] = "Celkový průběh: ";
+    messages["status_label_step"] = "Aktuální krok: ";
 }

@@ -847,4 +847,9 @@ void fill_console_messages_da_DK(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Der opstod fejl under opdateringen af panelet på %s. Du finder logfilen i den vedhæftede "
         "fil.";
+    messages["downloading_pkgs"] = "Pakkefilerne hentes";
+    messages["status_label_failed"] = "Deckwright mislykkedes: ";
+    messages["status_label_finished"] = "Deckwright er færdig. ";
+    messages["status_label_overall"] = "Samlet fremskridt: ";
+    messages["status_label_step"] = "Aktuelt trin: ";
 }

@@ -901,4 +901,9 @@ void fill_console_messages_de_DE(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Beim Aktualisieren des Panels auf %s sind Fehler aufgetreten. Die Protokolldatei finden "
         "Sie im Anhang.";
+    messages["downloading_pkgs"] = "Paketdateien werden heruntergeladen";
+    messages["status_label_failed"] = "Deckwright fehlgeschlagen: ";
+    messages["status_label_finished"] = "Deckwright beendet. ";
+    messages["status_label_overall"] = "Gesamtfortschritt: ";
+    messages["status_label_step"] = "Aktueller Schritt: ";
 }

@@ -918,4 +918,9 @@ void fill_console_messages_el_GR(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Παρουσιάστηκαν σφάλματα κατά την ενημέρωση του πίνακα στο %s. Θα βρείτε το αρχείο "
         "καταγραφής στο συνημμένο.";
+    messages["downloading_pkgs"] = "Λήψη των αρχείων πακέτων";
+    messages["status_label_failed"] = "Το Deckwright απέτυχε: ";
+    messages["status_label_finished"] = "Το Deckwright ολοκληρώθηκε. ";
+    messages["status_label_overall"] = "Συνολική πρόοδος: ";
+    messages["status_label_step"] = "Τρέχον βήμα: ";
 }

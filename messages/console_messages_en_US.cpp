@@ -831,4 +831,9 @@ void fill_console_messages_en_US(MessageMap& messages) {
         "Finish or leave it in the browser, or run 'deckwright stop' to end it.";
     messages["webinterface_certificate_fingerprint"] =
         "  SHA-256 fingerprint of the web interface's certificate: %s\n";
+    messages["downloading_pkgs"] = "Downloading the package files";
+    messages["status_label_failed"] = "Deckwright failed: ";
+    messages["status_label_finished"] = "Deckwright finished. ";
+    messages["status_label_overall"] = "Overall progress: ";
+    messages["status_label_step"] = "Current step: ";
 }

@@ -882,4 +882,9 @@ void fill_console_messages_es_ES(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Se han producido errores al actualizar el panel de %s. Encontrará el archivo de registro "
         "en el adjunto.";
+    messages["downloading_pkgs"] = "Descargando los archivos de los paquetes";
+    messages["status_label_failed"] = "Deckwright ha fallado: ";
+    messages["status_label_finished"] = "Deckwright ha terminado. ";
+    messages["status_label_overall"] = "Progreso general: ";
+    messages["status_label_step"] = "Paso actual: ";
 }

@@ -845,4 +845,9 @@ void fill_console_messages_fi_FI(MessageMap& messages) {
         "Paneeli palvelimella %s päivitettiin onnistuneesti. Lokitiedosto on liitteenä.";
     messages["email_notification_body_err"] =
         "Paneelin päivityksessä palvelimella %s tapahtui virheitä. Lokitiedosto on liitteenä.";
+    messages["downloading_pkgs"] = "Pakettitiedostoja ladataan";
+    messages["status_label_failed"] = "Deckwright epäonnistui: ";
+    messages["status_label_finished"] = "Deckwright valmis. ";
+    messages["status_label_overall"] = "Kokonaisedistyminen: ";
+    messages["status_label_step"] = "Nykyinen vaihe: ";
 }

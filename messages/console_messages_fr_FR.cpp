@@ -919,4 +919,9 @@ void fill_console_messages_fr_FR(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Des erreurs se sont produites lors de la mise à jour du panneau de %s. Vous trouverez le "
         "fichier journal en pièce jointe.";
+    messages["downloading_pkgs"] = "Téléchargement des fichiers des paquets";
+    messages["status_label_failed"] = "Échec de Deckwright : ";
+    messages["status_label_finished"] = "Deckwright a terminé. ";
+    messages["status_label_overall"] = "Progression globale : ";
+    messages["status_label_step"] = "Étape en cours : ";
 }

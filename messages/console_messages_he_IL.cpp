@@ -792,4 +792,9 @@ void fill_console_messages_he_IL(MessageMap& messages) {
     messages["email_notification_body_ok"] = "הפאנל ב-%s עודכן בהצלחה. קובץ היומן מצורף להודעה.";
     messages["email_notification_body_err"] =
         "אירעו שגיאות במהלך עדכון הפאנל ב-%s. קובץ היומן מצורף להודעה.";
+    messages["downloading_pkgs"] = "מוריד את קבצי החבילות";
+    messages["status_label_failed"] = "Deckwright נכשל: ";
+    messages["status_label_finished"] = "Deckwright הסתיים. ";
+    messages["status_label_overall"] = "התקדמות כוללת: ";
+    messages["status_label_step"] = "שלב נוכחי: ";
 }

@@ -885,4 +885,9 @@ void fill_console_messages_hu_HU(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Hibák történtek a(z) %s paneljének frissítése közben. A naplófájlt a mellékletben "
         "találja.";
+    messages["downloading_pkgs"] = "A csomagfájlok letöltése";
+    messages["status_label_failed"] = "A Deckwright futása sikertelen: ";
+    messages["status_label_finished"] = "A Deckwright befejeződött. ";
+    messages["status_label_overall"] = "Teljes előrehaladás: ";
+    messages["status_label_step"] = "Aktuális lépés: ";
 }

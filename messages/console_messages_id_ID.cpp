@@ -852,4 +852,9 @@ void fill_console_messages_id_ID(MessageMap& messages) {
         "Panel di %s berhasil diperbarui. Berkas log terlampir.";
     messages["email_notification_body_err"] =
         "Terjadi beberapa kesalahan saat memperbarui panel di %s. Berkas log terlampir.";
+    messages["downloading_pkgs"] = "Mengunduh file paket";
+    messages["status_label_failed"] = "Deckwright gagal: ";
+    messages["status_label_finished"] = "Deckwright selesai. ";
+    messages["status_label_overall"] = "Kemajuan keseluruhan: ";
+    messages["status_label_step"] = "Langkah saat ini: ";
 }

@@ -879,4 +879,9 @@ void fill_console_messages_it_IT(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Si sono verificati alcuni errori durante l'aggiornamento del pannello su %s. Il file di "
         "log è allegato.";
+    messages["downloading_pkgs"] = "Download dei file dei pacchetti in corso";
+    messages["status_label_failed"] = "Deckwright non riuscito: ";
+    messages["status_label_finished"] = "Deckwright terminato. ";
+    messages["status_label_overall"] = "Avanzamento complessivo: ";
+    messages["status_label_step"] = "Passaggio corrente: ";
 }

@@ -870,4 +870,9 @@ void fill_console_messages_ja_JP(MessageMap& messages) {
         "%s のパネルは正常に更新されました。ログファイルは添付ファイルをご覧ください。";
     messages["email_notification_body_err"] =
         "%s のパネルの更新中にエラーが発生しました。ログファイルは添付ファイルをご覧ください。";
+    messages["downloading_pkgs"] = "パッケージファイルをダウンロードしています";
+    messages["status_label_failed"] = "Deckwright が失敗しました: ";
+    messages["status_label_finished"] = "Deckwright が終了しました。 ";
+    messages["status_label_overall"] = "全体の進行状況: ";
+    messages["status_label_step"] = "現在のステップ: ";
 }

@@ -818,4 +818,9 @@ void fill_console_messages_ko_KR(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "%s의 패널을 업데이트하는 동안 오류가 발생했습니다. 로그 파일은 첨부 파일에서 확인할 수 "
         "있습니다.";
+    messages["downloading_pkgs"] = "패키지 파일을 다운로드하는 중";
+    messages["status_label_failed"] = "Deckwright 실패: ";
+    messages["status_label_finished"] = "Deckwright 완료. ";
+    messages["status_label_overall"] = "전체 진행률: ";
+    messages["status_label_step"] = "현재 단계: ";
 }

@@ -857,4 +857,9 @@ void fill_console_messages_ms_MY(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Beberapa ralat berlaku semasa mengemas kini panel di %s. Fail log disertakan dalam "
         "lampiran.";
+    messages["downloading_pkgs"] = "Memuat turun fail pakej";
+    messages["status_label_failed"] = "Deckwright gagal: ";
+    messages["status_label_finished"] = "Deckwright selesai. ";
+    messages["status_label_overall"] = "Kemajuan keseluruhan: ";
+    messages["status_label_step"] = "Langkah semasa: ";
 }

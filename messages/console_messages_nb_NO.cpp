@@ -848,4 +848,9 @@ void fill_console_messages_nb_NO(MessageMap& messages) {
         "Panelet på %s ble oppdatert. Du finner loggfilen i vedlegget.";
     messages["email_notification_body_err"] =
         "Det oppstod feil under oppdateringen av panelet på %s. Du finner loggfilen i vedlegget.";
+    messages["downloading_pkgs"] = "Laster ned pakkefilene";
+    messages["status_label_failed"] = "Deckwright mislyktes: ";
+    messages["status_label_finished"] = "Deckwright er ferdig. ";
+    messages["status_label_overall"] = "Samlet fremdrift: ";
+    messages["status_label_step"] = "Gjeldende trinn: ";
 }

@@ -882,4 +882,9 @@ void fill_console_messages_nl_NL(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Er zijn fouten opgetreden bij het bijwerken van het paneel op %s. Het logbestand vindt u "
         "in de bijlage.";
+    messages["downloading_pkgs"] = "De pakketbestanden worden gedownload";
+    messages["status_label_failed"] = "Deckwright mislukt: ";
+    messages["status_label_finished"] = "Deckwright voltooid. ";
+    messages["status_label_overall"] = "Totale voortgang: ";
+    messages["status_label_step"] = "Huidige stap: ";
 }

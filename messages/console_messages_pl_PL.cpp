@@ -848,4 +848,9 @@ void fill_console_messages_pl_PL(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Podczas aktualizacji panelu na serwerze %s wystąpiły błędy. Plik dziennika znajduje się w "
         "załączniku.";
+    messages["downloading_pkgs"] = "Pobieranie plików pakietów";
+    messages["status_label_failed"] = "Deckwright zakończył się błędem: ";
+    messages["status_label_finished"] = "Deckwright zakończył działanie. ";
+    messages["status_label_overall"] = "Postęp ogólny: ";
+    messages["status_label_step"] = "Bieżący krok: ";
 }

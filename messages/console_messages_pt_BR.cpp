@@ -866,4 +866,9 @@ void fill_console_messages_pt_BR(MessageMap& messages) {
         "O painel em %s foi atualizado com sucesso. O arquivo de log está em anexo.";
     messages["email_notification_body_err"] =
         "Ocorreram erros ao atualizar o painel em %s. O arquivo de log está em anexo.";
+    messages["downloading_pkgs"] = "Baixando os arquivos dos pacotes";
+    messages["status_label_failed"] = "Falha do Deckwright: ";
+    messages["status_label_finished"] = "Deckwright concluído. ";
+    messages["status_label_overall"] = "Progresso geral: ";
+    messages["status_label_step"] = "Etapa atual: ";
 }

@@ -869,4 +869,9 @@ void fill_console_messages_pt_PT(MessageMap& messages) {
         "O painel em %s foi atualizado com êxito. Encontra o ficheiro de registo em anexo.";
     messages["email_notification_body_err"] =
         "Ocorreram erros ao atualizar o painel em %s. Encontra o ficheiro de registo em anexo.";
+    messages["downloading_pkgs"] = "A transferir os ficheiros dos pacotes";
+    messages["status_label_failed"] = "Falha do Deckwright: ";
+    messages["status_label_finished"] = "Deckwright concluído. ";
+    messages["status_label_overall"] = "Progresso geral: ";
+    messages["status_label_step"] = "Passo atual: ";
 }

@@ -880,4 +880,9 @@ void fill_console_messages_ro_RO(MessageMap& messages) {
         "Panoul de pe %s a fost actualizat cu succes. Fișierul jurnal se află în atașament.";
     messages["email_notification_body_err"] =
         "Au apărut erori la actualizarea panoului de pe %s. Fișierul jurnal se află în atașament.";
+    messages["downloading_pkgs"] = "Se descarcă fișierele pachetelor";
+    messages["status_label_failed"] = "Deckwright a eșuat: ";
+    messages["status_label_finished"] = "Deckwright s-a încheiat. ";
+    messages["status_label_overall"] = "Progres general: ";
+    messages["status_label_step"] = "Pasul curent: ";
 }

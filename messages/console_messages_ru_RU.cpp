@@ -849,4 +849,9 @@ void fill_console_messages_ru_RU(MessageMap& messages) {
         "Панель на %s успешно обновлена. Файл журнала находится во вложении.";
     messages["email_notification_body_err"] =
         "При обновлении панели на %s возникли ошибки. Файл журнала находится во вложении.";
+    messages["downloading_pkgs"] = "Загрузка файлов пакетов";
+    messages["status_label_failed"] = "Сбой Deckwright: ";
+    messages["status_label_finished"] = "Deckwright завершил работу. ";
+    messages["status_label_overall"] = "Общий ход выполнения: ";
+    messages["status_label_step"] = "Текущий шаг: ";
 }

@@ -848,4 +848,9 @@ void fill_console_messages_sv_SE(MessageMap& messages) {
         "Panelen på %s har uppdaterats. Loggfilen finns i bilagan.";
     messages["email_notification_body_err"] =
         "Det uppstod fel när panelen på %s uppdaterades. Loggfilen finns i bilagan.";
+    messages["downloading_pkgs"] = "Hämtar paketfilerna";
+    messages["status_label_failed"] = "Deckwright misslyckades: ";
+    messages["status_label_finished"] = "Deckwright är klart. ";
+    messages["status_label_overall"] = "Totalt förlopp: ";
+    messages["status_label_step"] = "Aktuellt steg: ";
 }

@@ -757,4 +757,9 @@ void fill_console_messages_th_TH(MessageMap& messages) {
         "อัปเดตแผงควบคุมบน %s สำเร็จแล้ว คุณสามารถดูไฟล์บันทึกได้ในไฟล์แนบ";
     messages["email_notification_body_err"] =
         "เกิดข้อผิดพลาดบางอย่างระหว่างการอัปเดตแผงควบคุมบน %s คุณสามารถดูไฟล์บันทึกได้ในไฟล์แนบ";
+    messages["downloading_pkgs"] = "กำลังดาวน์โหลดไฟล์แพ็คเกจ";
+    messages["status_label_failed"] = "Deckwright ล้มเหลว: ";
+    messages["status_label_finished"] = "Deckwright เสร็จสิ้น ";
+    messages["status_label_overall"] = "ความคืบหน้าโดยรวม: ";
+    messages["status_label_step"] = "ขั้นตอนปัจจุบัน: ";
 }

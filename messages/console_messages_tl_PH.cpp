@@ -801,4 +801,9 @@ void fill_console_messages_tl_PH(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "May mga error na naganap habang ina-update ang panel sa %s. Makikita mo ang log file sa "
         "attachment.";
+    messages["downloading_pkgs"] = "Dina-download ang mga file ng package";
+    messages["status_label_failed"] = "Nabigo ang Deckwright: ";
+    messages["status_label_finished"] = "Tapos na ang Deckwright. ";
+    messages["status_label_overall"] = "Kabuuang progreso: ";
+    messages["status_label_step"] = "Kasalukuyang hakbang: ";
 }

@@ -817,4 +817,9 @@ void fill_console_messages_tr_TR(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "%s üzerindeki panel güncellenirken bazı hatalar oluştu. Günlük dosyasını ekte "
         "bulabilirsiniz.";
+    messages["downloading_pkgs"] = "Paket dosyaları indiriliyor";
+    messages["status_label_failed"] = "Deckwright başarısız oldu: ";
+    messages["status_label_finished"] = "Deckwright tamamlandı. ";
+    messages["status_label_overall"] = "Genel ilerleme: ";
+    messages["status_label_step"] = "Geçerli adım: ";
 }

@@ -768,4 +768,9 @@ void fill_console_messages_uk_UA(MessageMap& messages) {
         "Панель на %s успішно оновлено. Файл журналу додано у вкладенні.";
     messages["email_notification_body_err"] =
         "Під час оновлення панелі на %s сталися помилки. Файл журналу додано у вкладенні.";
+    messages["downloading_pkgs"] = "Завантаження файлів пакетів";
+    messages["status_label_failed"] = "Збій Deckwright: ";
+    messages["status_label_finished"] = "Deckwright завершив роботу. ";
+    messages["status_label_overall"] = "Загальний хід виконання: ";
+    messages["status_label_step"] = "Поточний крок: ";
 }

@@ -797,4 +797,9 @@ void fill_console_messages_vi_VN(MessageMap& messages) {
     messages["email_notification_body_err"] =
         "Đã xảy ra một số lỗi khi cập nhật bảng điều khiển trên %s. Bạn có thể tìm thấy tệp nhật "
         "ký trong tệp đính kèm.";
+    messages["downloading_pkgs"] = "Đang tải xuống các tệp gói";
+    messages["status_label_failed"] = "Deckwright thất bại: ";
+    messages["status_label_finished"] = "Deckwright đã hoàn tất. ";
+    messages["status_label_overall"] = "Tiến độ tổng thể: ";
+    messages["status_label_step"] = "Bước hiện tại: ";
 }

@@ -717,4 +717,9 @@ void fill_console_messages_zh_CN(MessageMap& messages) {
     messages["email_notification_subject_err"] = "更新 %s 上的面板时发生了一些错误";
     messages["email_notification_body_ok"] = "%s 上的面板已成功更新。日志文件见附件。";
     messages["email_notification_body_err"] = "更新 %s 上的面板时发生了一些错误。日志文件见附件。";
+    messages["downloading_pkgs"] = "正在下载程序包文件";
+    messages["status_label_failed"] = "Deckwright 失败: ";
+    messages["status_label_finished"] = "Deckwright 已完成。 ";
+    messages["status_label_overall"] = "总体进度: ";
+    messages["status_label_step"] = "当前步骤: ";
 }

@@ -718,4 +718,9 @@ void fill_console_messages_zh_TW(MessageMap& messages) {
     messages["email_notification_body_ok"] = "%s 上的面板已成功更新。日誌檔案請見附件。";
     messages["email_notification_body_err"] =
         "更新 %s 上的面板時發生了一些錯誤。日誌檔案請見附件。";
+    messages["downloading_pkgs"] = "正在下載套件檔案";
+    messages["status_label_failed"] = "Deckwright 失敗: ";
+    messages["status_label_finished"] = "Deckwright 已完成。 ";
+    messages["status_label_overall"] = "整體進度: ";
+    messages["status_label_step"] = "目前步驟: ";
 }

@@ -474,4 +474,7 @@ void fill_error_messages_ar(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "أعطى مصدر الحزم اسم الملف %s، وهو غير مسموح به: يجب أن تقع ملفات المصدر داخل المجلد "
         "%s وألا تحتوي أسماؤها على أحرف تحكم.";
+    messages["err_comp_uninstall_kept"] = "يُبقي كتالوج المنتج هذا المكون مثبتًا طالما بقي المنتج مثبتًا.";
+    messages["err_comp_uninstall_build_kept"] = "ملف البناء %s الخاص به لا يسمح بإزالة المكونات بعد تثبيتها.";
+    messages["err_download_folder_full"] = "لم تعد هناك مساحة في المجلد %s الذي تُنزَّل إليه ملفات الحزم. حرّر مساحة فيه، ثم شغّل التثبيت مرة أخرى.";
 }

@@ -572,4 +572,7 @@ void fill_error_messages_ca_ES(MessageMap& messages) {
         "L'origen de paquets ha donat el nom de fitxer %s, que no està permès: els fitxers "
         "de l'origen han d'estar dins la carpeta %s i els seus noms no poden contenir "
         "caràcters de control.";
+    messages["err_comp_uninstall_kept"] = "El catàleg del producte manté aquest component instal·lat mentre el producte estigui instal·lat.";
+    messages["err_comp_uninstall_build_kept"] = "El seu fitxer de compilació %s no permet suprimir components un cop instal·lats.";
+    messages["err_download_folder_full"] = "La carpeta %s, on es baixen els fitxers dels paquets, no té espai lliure. Allibereu-hi espai i torneu a executar la instal·lació.";
 }

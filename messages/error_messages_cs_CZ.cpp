@@ -539,4 +539,7 @@ void fill_error_messages_cs_CZ(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Zdroj balíčků uvedl název souboru %s, který není povolen: soubory zdroje musí ležet "
         "uvnitř složky %s a jejich názvy nesmí obsahovat řídicí znaky.";
+    messages["err_comp_uninstall_kept"] = "Katalog produktu ponechává tuto součást nainstalovanou, dokud je nainstalován produkt.";
+    messages["err_comp_uninstall_build_kept"] = "Její soubor sestavení %s nedovoluje odebírat nainstalované součásti.";
+    messages["err_download_folder_full"] = "Ve složce %s, do které se stahují soubory balíčků, nezbývá místo. Uvolněte v ní místo a spusťte instalaci znovu.";
 }

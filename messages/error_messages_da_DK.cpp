@@ -540,4 +540,7 @@ void fill_error_messages_da_DK(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Pakkekilden angav filnavnet %s, som ikke er tilladt: kildens filer skal ligge i "
         "mappen %s, og deres navne må ikke indeholde kontroltegn.";
+    messages["err_comp_uninstall_kept"] = "Produktets katalog holder denne komponent installeret, så længe produktet er installeret.";
+    messages["err_comp_uninstall_build_kept"] = "Dens build-fil %s tillader ikke, at komponenter fjernes, når de er installeret.";
+    messages["err_download_folder_full"] = "Mappen %s, som pakkefilerne hentes til, har ikke mere plads. Frigør plads der, og kør derefter installationen igen.";
 }

@@ -606,4 +606,7 @@ void fill_error_messages_de_DE(MessageMap& messages) {
         "Die Paketquelle hat den Dateinamen %s angegeben, der nicht zulässig ist: Dateien "
         "der Quelle müssen im Ordner %s liegen, und ihre Namen dürfen keine Steuerzeichen "
         "enthalten.";
+    messages["err_comp_uninstall_kept"] = "Der Katalog des Produkts hält diese Komponente installiert, solange das Produkt installiert ist.";
+    messages["err_comp_uninstall_build_kept"] = "Ihre Build-Datei %s erlaubt nicht, installierte Komponenten zu entfernen.";
+    messages["err_download_folder_full"] = "Im Ordner %s, in den die Paketdateien heruntergeladen werden, ist kein Platz mehr frei. Schaffen Sie dort Platz und führen Sie die Installation dann erneut aus.";
 }

@@ -534,4 +534,7 @@ void fill_error_messages_en_US(MessageMap& messages) {
     messages["err_source_unreachable"] =
         "The product catalogue could not be read from the installation source %s. Check that "
         "the source is reachable, or give another one with '--source'.";
+    messages["err_comp_uninstall_kept"] = "The product's catalogue keeps this component installed for as long as the product is installed.";
+    messages["err_comp_uninstall_build_kept"] = "Its build file %s does not allow removing components once they are installed.";
+    messages["err_download_folder_full"] = "The folder %s, where the package files are downloaded to, has no space left. Free space there, then run the installation again.";
 }

@@ -581,4 +581,7 @@ void fill_error_messages_es_ES(MessageMap& messages) {
         "El origen de paquetes ha indicado el nombre de archivo %s, que no está permitido: "
         "los archivos del origen deben estar dentro de la carpeta %s y sus nombres no deben "
         "contener caracteres de control.";
+    messages["err_comp_uninstall_kept"] = "El catálogo del producto mantiene este componente instalado mientras el producto esté instalado.";
+    messages["err_comp_uninstall_build_kept"] = "Su archivo de compilación %s no permite eliminar componentes una vez instalados.";
+    messages["err_download_folder_full"] = "La carpeta %s, donde se descargan los archivos de los paquetes, no tiene espacio libre. Libere espacio en ella y vuelva a ejecutar la instalación.";
 }

@@ -542,4 +542,7 @@ void fill_error_messages_fi_FI(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Pakettilähde antoi tiedostonimen %s, joka ei ole sallittu: lähteen tiedostojen on "
         "oltava kansiossa %s, eivätkä niiden nimet saa sisältää ohjausmerkkejä.";
+    messages["err_comp_uninstall_kept"] = "Tuotteen luettelo pitää tämän komponentin asennettuna niin kauan kuin tuote on asennettu.";
+    messages["err_comp_uninstall_build_kept"] = "Sen koontitiedosto %s ei salli asennettujen komponenttien poistamista.";
+    messages["err_download_folder_full"] = "Kansiossa %s, johon pakettitiedostot ladataan, ei ole enää tilaa. Vapauta siellä tilaa ja suorita asennus sitten uudelleen.";
 }

@@ -599,4 +599,7 @@ void fill_error_messages_fr_FR(MessageMap& messages) {
         "La source de paquets a fourni le nom de fichier %s, qui n'est pas autorisé : les "
         "fichiers de la source doivent se trouver dans le dossier %s et leurs noms ne "
         "doivent pas contenir de caractères de contrôle.";
+    messages["err_comp_uninstall_kept"] = "Le catalogue du produit garde ce composant installé tant que le produit est installé.";
+    messages["err_comp_uninstall_build_kept"] = "Son fichier de build %s ne permet pas de supprimer les composants une fois installés.";
+    messages["err_download_folder_full"] = "Le dossier %s, dans lequel les fichiers des paquets sont téléchargés, n'a plus d'espace libre. Libérez-y de l'espace, puis relancez l'installation.";
 }

@@ -478,4 +478,7 @@ void fill_error_messages_he_IL(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "מקור החבילות נתן את שם הקובץ %s, שאינו מותר: קובצי המקור חייבים להימצא בתוך התיקייה "
         "%s ושמותיהם אינם יכולים להכיל תווי בקרה.";
+    messages["err_comp_uninstall_kept"] = "קטלוג המוצר משאיר רכיב זה מותקן כל עוד המוצר מותקן.";
+    messages["err_comp_uninstall_build_kept"] = "קובץ ה-build שלו %s אינו מאפשר להסיר רכיבים לאחר שהותקנו.";
+    messages["err_download_folder_full"] = "בתיקייה %s, שאליה מורדים קבצי החבילות, לא נותר מקום. פנה בה מקום ולאחר מכן הפעל את ההתקנה שוב.";
 }

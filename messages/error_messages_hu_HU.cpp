@@ -534,4 +534,7 @@ void fill_error_messages_hu_HU(MessageMap& messages) {
         "A csomagforrás a(z) %s fájlnevet adta meg, amely nem engedélyezett: a forrás "
         "fájljainak a(z) %s mappán belül kell lenniük, és nevük nem tartalmazhat "
         "vezérlőkaraktereket.";
+    messages["err_comp_uninstall_kept"] = "A termék katalógusa ezt az összetevőt telepítve tartja, amíg a termék telepítve van.";
+    messages["err_comp_uninstall_build_kept"] = "A(z) %s buildfájlja nem engedi a telepített összetevők eltávolítását.";
+    messages["err_download_folder_full"] = "A(z) %s mappában, ahová a csomagfájlok letöltődnek, nem maradt szabad hely. Szabadítson fel ott helyet, majd futtassa újra a telepítést.";
 }

@@ -531,4 +531,7 @@ void fill_error_messages_id_ID(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Sumber paket memberikan nama file %s, yang tidak diizinkan: file sumber harus "
         "berada di dalam folder %s dan namanya tidak boleh berisi karakter kontrol.";
+    messages["err_comp_uninstall_kept"] = "Katalog produk mempertahankan komponen ini tetap terinstal selama produknya terinstal.";
+    messages["err_comp_uninstall_build_kept"] = "File build-nya %s tidak mengizinkan penghapusan komponen setelah terinstal.";
+    messages["err_download_folder_full"] = "Folder %s, tempat file paket diunduh, tidak memiliki ruang tersisa. Kosongkan ruang di sana, lalu jalankan instalasi lagi.";
 }

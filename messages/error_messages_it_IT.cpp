@@ -587,4 +587,7 @@ void fill_error_messages_it_IT(MessageMap& messages) {
         "L'origine dei pacchetti ha indicato il nome file %s, che non è consentito: i file "
         "dell'origine devono trovarsi nella cartella %s e i loro nomi non devono contenere "
         "caratteri di controllo.";
+    messages["err_comp_uninstall_kept"] = "Il catalogo del prodotto mantiene installato questo componente finché il prodotto è installato.";
+    messages["err_comp_uninstall_build_kept"] = "Il suo file di build %s non consente di rimuovere i componenti una volta installati.";
+    messages["err_download_folder_full"] = "Nella cartella %s, in cui vengono scaricati i file dei pacchetti, non è rimasto spazio. Liberate spazio e avviate di nuovo l'installazione.";
 }

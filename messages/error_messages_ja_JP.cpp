@@ -535,4 +535,7 @@ void fill_error_messages_ja_JP(MessageMap& messages) {
         "値を確認できませんでした：正規表現の処理に必要な手順が多すぎます。";
     messages["err_unsafe_file_name"] =
         "パッケージソースが指定したファイル名 %s は許可されていません：ソースのファイルはフォルダー %s 内にあり、名前に制御文字を含めてはなりません。";
+    messages["err_comp_uninstall_kept"] = "製品のカタログにより、このコンポーネントは製品がインストールされている間はインストールされたままになります。";
+    messages["err_comp_uninstall_build_kept"] = "ビルドファイル %s では、インストール済みのコンポーネントを削除できません。";
+    messages["err_download_folder_full"] = "パッケージファイルのダウンロード先フォルダー %s に空き容量がありません。空き容量を確保してから、インストールを再度実行してください。";
 }

@@ -490,4 +490,7 @@ void fill_error_messages_ko_KR(MessageMap& messages) {
         "값을 확인할 수 없습니다: 정규식에 필요한 단계가 너무 많습니다.";
     messages["err_unsafe_file_name"] =
         "패키지 소스가 허용되지 않는 파일 이름 %s을(를) 지정했습니다: 소스의 파일은 %s 폴더 안에 있어야 하며 이름에 제어 문자를 포함할 수 없습니다.";
+    messages["err_comp_uninstall_kept"] = "제품 카탈로그에 따라 이 구성 요소는 제품이 설치되어 있는 동안 설치된 상태로 유지됩니다.";
+    messages["err_comp_uninstall_build_kept"] = "빌드 파일 %s에서는 설치된 구성 요소를 제거할 수 없습니다.";
+    messages["err_download_folder_full"] = "패키지 파일을 다운로드하는 폴더 %s에 남은 공간이 없습니다. 공간을 확보한 다음 설치를 다시 실행하십시오.";
 }

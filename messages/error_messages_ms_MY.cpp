@@ -539,4 +539,7 @@ void fill_error_messages_ms_MY(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Sumber pakej memberikan nama fail %s, yang tidak dibenarkan: fail sumber mesti "
         "berada di dalam folder %s dan namanya tidak boleh mengandungi aksara kawalan.";
+    messages["err_comp_uninstall_kept"] = "Katalog produk mengekalkan komponen ini dipasang selagi produk dipasang.";
+    messages["err_comp_uninstall_build_kept"] = "Fail binaannya %s tidak membenarkan komponen dialih keluar setelah dipasang.";
+    messages["err_download_folder_full"] = "Folder %s, tempat fail pakej dimuat turun, tiada ruang lagi. Kosongkan ruang di situ, kemudian jalankan pemasangan sekali lagi.";
 }

@@ -542,4 +542,7 @@ void fill_error_messages_nb_NO(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Pakkekilden oppga filnavnet %s, som ikke er tillatt: kildens filer må ligge i "
         "mappen %s, og navnene må ikke inneholde kontrolltegn.";
+    messages["err_comp_uninstall_kept"] = "Produktets katalog holder denne komponenten installert så lenge produktet er installert.";
+    messages["err_comp_uninstall_build_kept"] = "Byggfilen %s tillater ikke at komponenter fjernes når de er installert.";
+    messages["err_download_folder_full"] = "Mappen %s, som pakkefilene lastes ned til, har ikke mer plass. Frigjør plass der, og kjør deretter installasjonen på nytt.";
 }

@@ -583,4 +583,7 @@ void fill_error_messages_nl_NL(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "De pakketbron gaf de bestandsnaam %s, die niet is toegestaan: bestanden van de bron "
         "moeten in de map %s staan en hun namen mogen geen stuurtekens bevatten.";
+    messages["err_comp_uninstall_kept"] = "De catalogus van het product houdt dit onderdeel geïnstalleerd zolang het product geïnstalleerd is.";
+    messages["err_comp_uninstall_build_kept"] = "Het buildbestand %s staat niet toe dat geïnstalleerde onderdelen worden verwijderd.";
+    messages["err_download_folder_full"] = "De map %s, waarin de pakketbestanden worden gedownload, heeft geen ruimte meer. Maak daar ruimte vrij en voer de installatie daarna opnieuw uit.";
 }

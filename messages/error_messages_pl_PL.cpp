@@ -541,4 +541,7 @@ void fill_error_messages_pl_PL(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Repozytorium pakietów podało nazwę pliku %s, która jest niedozwolona: pliki źródła muszą "
         "znajdować się w folderze %s, a ich nazwy nie mogą zawierać znaków sterujących.";
+    messages["err_comp_uninstall_kept"] = "Katalog produktu utrzymuje ten składnik jako zainstalowany, dopóki zainstalowany jest produkt.";
+    messages["err_comp_uninstall_build_kept"] = "Jego plik kompilacji %s nie pozwala usuwać zainstalowanych składników.";
+    messages["err_download_folder_full"] = "W folderze %s, do którego pobierane są pliki pakietów, brak wolnego miejsca. Zwolnij tam miejsce, a następnie uruchom instalację ponownie.";
 }

@@ -559,4 +559,7 @@ void fill_error_messages_pt_BR(MessageMap& messages) {
         "A origem de pacotes informou o nome de arquivo %s, que não é permitido: os arquivos "
         "da origem devem ficar dentro da pasta %s e seus nomes não podem conter caracteres "
         "de controle.";
+    messages["err_comp_uninstall_kept"] = "O catálogo do produto mantém este componente instalado enquanto o produto estiver instalado.";
+    messages["err_comp_uninstall_build_kept"] = "O arquivo de build %s não permite remover componentes depois de instalados.";
+    messages["err_download_folder_full"] = "A pasta %s, para onde os arquivos dos pacotes são baixados, não tem espaço livre. Libere espaço nela e execute a instalação novamente.";
 }

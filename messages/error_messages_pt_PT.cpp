@@ -574,4 +574,7 @@ void fill_error_messages_pt_PT(MessageMap& messages) {
         "A origem de pacotes indicou o nome de ficheiro %s, que não é permitido: os "
         "ficheiros da origem têm de estar dentro da pasta %s e os seus nomes não podem "
         "conter caracteres de controlo.";
+    messages["err_comp_uninstall_kept"] = "O catálogo do produto mantém este componente instalado enquanto o produto estiver instalado.";
+    messages["err_comp_uninstall_build_kept"] = "O ficheiro de compilação %s não permite remover componentes depois de instalados.";
+    messages["err_download_folder_full"] = "A pasta %s, para onde os ficheiros dos pacotes são transferidos, não tem espaço livre. Liberte espaço nela e execute novamente a instalação.";
 }

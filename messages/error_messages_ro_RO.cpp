@@ -567,4 +567,7 @@ void fill_error_messages_ro_RO(MessageMap& messages) {
         "Sursa de pachete a dat numele de fișier %s, care nu este permis: fișierele sursei "
         "trebuie să se afle în folderul %s, iar numele lor nu trebuie să conțină caractere "
         "de control.";
+    messages["err_comp_uninstall_kept"] = "Catalogul produsului păstrează această componentă instalată cât timp produsul este instalat.";
+    messages["err_comp_uninstall_build_kept"] = "Fișierul său de build %s nu permite eliminarea componentelor după instalare.";
+    messages["err_download_folder_full"] = "În folderul %s, în care se descarcă fișierele pachetelor, nu mai este spațiu liber. Eliberați spațiu acolo, apoi rulați din nou instalarea.";
 }

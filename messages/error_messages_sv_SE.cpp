@@ -537,4 +537,7 @@ void fill_error_messages_sv_SE(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Paketkällan angav filnamnet %s, som inte är tillåtet: källans filer måste ligga i "
         "mappen %s och deras namn får inte innehålla kontrolltecken.";
+    messages["err_comp_uninstall_kept"] = "Produktens katalog behåller den här komponenten installerad så länge produkten är installerad.";
+    messages["err_comp_uninstall_build_kept"] = "Dess byggfil %s tillåter inte att komponenter tas bort när de är installerade.";
+    messages["err_download_folder_full"] = "Mappen %s, dit paketfilerna hämtas, har inget utrymme kvar. Frigör utrymme där och kör sedan installationen igen.";
 }

@@ -580,4 +580,7 @@ void fill_error_messages_tl_PH(MessageMap& messages) {
         "Ibinigay ng package source ang pangalan ng file na %s, na hindi pinapayagan: dapat "
         "nasa loob ng folder na %s ang mga file ng source at hindi dapat maglaman ng mga "
         "control character ang mga pangalan nito.";
+    messages["err_comp_uninstall_kept"] = "Pinananatiling naka-install ng catalog ng produkto ang component na ito hangga't naka-install ang produkto.";
+    messages["err_comp_uninstall_build_kept"] = "Hindi pinapayagan ng build file nito na %s ang pag-alis ng mga component kapag naka-install na ang mga ito.";
+    messages["err_download_folder_full"] = "Wala nang espasyo sa folder na %s, kung saan dina-download ang mga file ng package. Magbakante ng espasyo roon, pagkatapos ay patakbuhin muli ang pag-install.";
 }

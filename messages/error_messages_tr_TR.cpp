@@ -513,4 +513,7 @@ void fill_error_messages_tr_TR(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Paket kaynağı izin verilmeyen %s dosya adını verdi: kaynağın dosyaları %s "
         "klasörünün içinde olmalı ve adları denetim karakterleri içermemelidir.";
+    messages["err_comp_uninstall_kept"] = "Ürünün kataloğu, ürün yüklü kaldığı sürece bu bileşeni yüklü tutar.";
+    messages["err_comp_uninstall_build_kept"] = "Bileşenin %s yapı dosyası, yüklenen bileşenlerin kaldırılmasına izin vermiyor.";
+    messages["err_download_folder_full"] = "Paket dosyalarının indirildiği %s klasöründe yer kalmadı. Orada yer açın, ardından yüklemeyi yeniden çalıştırın.";
 }

@@ -520,4 +520,7 @@ void fill_error_messages_vi_VN(MessageMap& messages) {
     messages["err_unsafe_file_name"] =
         "Nguồn gói đã đưa ra tên tệp %s, tên này không được phép: các tệp của nguồn phải nằm "
         "trong thư mục %s và tên của chúng không được chứa ký tự điều khiển.";
+    messages["err_comp_uninstall_kept"] = "Danh mục của sản phẩm giữ thành phần này ở trạng thái đã cài đặt chừng nào sản phẩm còn được cài đặt.";
+    messages["err_comp_uninstall_build_kept"] = "Tệp bản dựng %s của thành phần không cho phép gỡ bỏ các thành phần đã cài đặt.";
+    messages["err_download_folder_full"] = "Thư mục %s, nơi các tệp gói được tải xuống, không còn dung lượng trống. Hãy giải phóng dung lượng ở đó, sau đó chạy lại quá trình cài đặt.";
 }

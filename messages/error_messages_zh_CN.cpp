@@ -420,4 +420,7 @@ void fill_error_messages_zh_CN(MessageMap& messages) {
         "无法检查该值：正则表达式需要的步骤过多。";
     messages["err_unsafe_file_name"] =
         "软件包源给出的文件名 %s 不被允许：源中的文件必须位于文件夹 %s 内，且名称不得包含控制字符。";
+    messages["err_comp_uninstall_kept"] = "产品目录规定，只要产品已安装，此组件就保持安装状态。";
+    messages["err_comp_uninstall_build_kept"] = "其生成文件 %s 不允许删除已安装的组件。";
+    messages["err_download_folder_full"] = "用于下载程序包文件的文件夹 %s 已无剩余空间。请在其中释放空间，然后再次运行安装。";
 }

@@ -417,4 +417,7 @@ void fill_error_messages_zh_TW(MessageMap& messages) {
         "無法檢查該值：正規表示式需要的步驟過多。";
     messages["err_unsafe_file_name"] =
         "套件來源提供的檔案名稱 %s 不被允許：來源中的檔案必須位於資料夾 %s 內，且名稱不得包含控制字元。";
+    messages["err_comp_uninstall_kept"] = "產品目錄規定，只要產品已安裝，此元件就保持安裝狀態。";
+    messages["err_comp_uninstall_build_kept"] = "其組建檔案 %s 不允許移除已安裝的元件。";
+    messages["err_download_folder_full"] = "用於下載套件檔案的資料夾 %s 已無剩餘空間。請在其中釋放空間，然後再次執行安裝。";
 }

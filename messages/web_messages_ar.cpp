@@ -187,6 +187,15 @@ void fill_web_messages_ar(MessageMap& messages) {
         "محاولات تسجيل دخول فاشلة كثيرة من شبكتك. يرجى الانتظار %s ثانية قبل المحاولة مرة أخرى.";
     messages["web_wizard_refreshing"] =
         "يقوم المثبت بتحديث بياناته. سيتم تحديث هذه الصفحة تلقائيًا بعد لحظات.";
-    messages["web_catalogue_try_again"] =
-        "أعد تحميل هذه الصفحة بعد %s ثانية للمحاولة مرة أخرى، أو غيّر المصدر أو الوكيل في صفحة التفضيلات.";
+    messages["web_installation_stopped"] =
+        "تم إيقاف التثبيت بناءً على طلب المشغّل، وانتهى عمل المثبت.";
+    messages["web_catalogue_next_try"] = "المحاولة التالية بعد %s ثانية.";
+    messages["web_catalogue_try_now"] = "حاول مرة أخرى الآن";
+    messages["web_catalogue_retrying"] =
+        "يقوم المثبت بقراءة قائمة المنتجات مرة أخرى. فشلت المحاولة الأخيرة: %s";
+    messages["web_catalogue_change_source"] =
+        "لقراءتها من مصدر آخر أو عبر وكيل آخر، غيّرهما في صفحة التفضيلات.";
+    messages["web_catalogue_restart_with_source"] =
+        "تم تحديد هذا المصدر في سطر الأوامر. لاستخدام مصدر آخر، أوقف المثبت ثم شغّله مرة أخرى "
+        "مع خيار --source آخر.";
 }

@@ -210,6 +210,16 @@ void fill_web_messages_ca_ES(MessageMap& messages) {
         "Hi ha hagut massa inicis de sessió fallits des de la vostra xarxa. Espereu %s segons abans de tornar-ho a provar.";
     messages["web_wizard_refreshing"] =
         "L'instal·lador està actualitzant les seves dades. Aquesta pàgina s'actualitzarà automàticament d'aquí a un moment.";
-    messages["web_catalogue_try_again"] =
-        "Torneu a carregar aquesta pàgina d'aquí a %s segons per tornar-ho a provar, o canvieu l'origen o el servidor intermediari a la pàgina de preferències.";
+    messages["web_installation_stopped"] =
+        "La instal·lació s'ha aturat a petició de l'operador i l'instal·lador ha finalitzat.";
+    messages["web_catalogue_next_try"] = "El proper intent serà d'aquí a %s segons.";
+    messages["web_catalogue_try_now"] = "Torna-ho a provar ara";
+    messages["web_catalogue_retrying"] =
+        "L'instal·lador torna a llegir la llista de productes. L'últim intent ha fallat: %s";
+    messages["web_catalogue_change_source"] =
+        "Per llegir-la d'un altre origen o a través d'un altre servidor intermediari, "
+        "canvieu-los a la pàgina de preferències.";
+    messages["web_catalogue_restart_with_source"] =
+        "Aquest origen s'ha indicat a la línia d'ordres. Per utilitzar-ne un altre, atureu "
+        "l'instal·lador i torneu-lo a iniciar amb un altre --source.";
 }

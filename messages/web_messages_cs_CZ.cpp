@@ -201,6 +201,16 @@ void fill_web_messages_cs_CZ(MessageMap& messages) {
         "Z vaší sítě přišlo příliš mnoho neúspěšných přihlášení. Počkejte %s s, než to zkusíte znovu.";
     messages["web_wizard_refreshing"] =
         "Instalační program obnovuje svá data. Tato stránka se za okamžik automaticky obnoví.";
-    messages["web_catalogue_try_again"] =
-        "Za %s sekund tuto stránku znovu načtěte a zkuste to znovu, nebo na stránce Předvolby změňte zdroj nebo proxy server.";
+    messages["web_installation_stopped"] =
+        "Instalace byla zastavena na žádost operátora a\u00a0instalační program skončil.";
+    messages["web_catalogue_next_try"] = "Další pokus proběhne za %s s.";
+    messages["web_catalogue_try_now"] = "Zkusit znovu hned";
+    messages["web_catalogue_retrying"] =
+        "Instalační program znovu načítá seznam produktů. Poslední pokus selhal: %s";
+    messages["web_catalogue_change_source"] =
+        "Chcete-li jej načíst z\u00a0jiného zdroje nebo přes jiný proxy server, změňte je na "
+        "stránce Předvolby.";
+    messages["web_catalogue_restart_with_source"] =
+        "Tento zdroj byl zadán na příkazovém řádku. Chcete-li použít jiný, zastavte "
+        "instalační program a\u00a0spusťte jej znovu s\u00a0jinou volbou --source.";
 }

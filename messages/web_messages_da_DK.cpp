@@ -201,6 +201,18 @@ void fill_web_messages_da_DK(MessageMap& messages) {
         "For mange mislykkede logins fra dit netværk. Vent %s sekunder, før du prøver igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet opdaterer sine data. Denne side opdateres automatisk om et øjeblik.";
-    messages["web_catalogue_try_again"] =
-        "Genindlæs denne side om %s sekunder for at prøve igen, eller skift kilden eller proxyen på siden Indstillinger.";
+    messages["web_installation_stopped"] =
+        "Installationen blev stoppet efter operatørens ønske, og installationsprogrammet er "
+        "afsluttet.";
+    messages["web_catalogue_next_try"] = "Næste forsøg sker om %s sekunder.";
+    messages["web_catalogue_try_now"] = "Prøv igen nu";
+    messages["web_catalogue_retrying"] =
+        "Installationsprogrammet læser listen over produkter igen. Det seneste forsøg "
+        "mislykkedes: %s";
+    messages["web_catalogue_change_source"] =
+        "Hvis du vil læse den fra en anden kilde eller gennem en anden proxy, skal du ændre "
+        "dem på siden Indstillinger.";
+    messages["web_catalogue_restart_with_source"] =
+        "Denne kilde blev angivet på kommandolinjen. Hvis du vil bruge en anden, skal du "
+        "stoppe installationsprogrammet og starte det igen med en anden --source.";
 }

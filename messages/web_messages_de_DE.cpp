@@ -219,6 +219,19 @@ void fill_web_messages_de_DE(MessageMap& messages) {
         "Zu viele fehlgeschlagene Anmeldungen aus Ihrem Netzwerk. Bitte warten Sie %s Sekunden, bevor Sie es erneut versuchen.";
     messages["web_wizard_refreshing"] =
         "Das Installationsprogramm aktualisiert seine Daten. Diese Seite wird in Kürze automatisch neu geladen.";
-    messages["web_catalogue_try_again"] =
-        "Laden Sie diese Seite in %s Sekunden neu, um es erneut zu versuchen, oder ändern Sie die Quelle oder den Proxy auf der Seite Einstellungen.";
+    messages["web_installation_stopped"] =
+        "Die Installation wurde auf Anforderung des Bedieners angehalten, und das "
+        "Installationsprogramm wurde beendet.";
+    messages["web_catalogue_next_try"] = "Der nächste Versuch erfolgt in %s Sekunden.";
+    messages["web_catalogue_try_now"] = "Jetzt erneut versuchen";
+    messages["web_catalogue_retrying"] =
+        "Das Installationsprogramm liest die Produktliste erneut. Der letzte Versuch ist "
+        "fehlgeschlagen: %s";
+    messages["web_catalogue_change_source"] =
+        "Um sie aus einer anderen Quelle oder über einen anderen Proxy zu lesen, ändern Sie "
+        "diese auf der Seite Einstellungen.";
+    messages["web_catalogue_restart_with_source"] =
+        "Diese Quelle wurde in der Befehlszeile angegeben. Um eine andere zu verwenden, "
+        "beenden Sie das Installationsprogramm und starten Sie es erneut mit einer anderen "
+        "Option --source.";
 }

@@ -233,7 +233,16 @@ void fill_web_messages_en_US(MessageMap& messages) {
         "Sign in again to go on here; the other browser will then be signed out.";
     messages["web_wizard_refreshing"] =
         "The installer is refreshing its data. This page will refresh itself in a moment.";
-    messages["web_catalogue_try_again"] =
-        "Reload this page in %s seconds to try again, or change the source or the proxy on the "
+    messages["web_installation_stopped"] =
+        "The installation was stopped at the operator's request, and the installer has ended.";
+    messages["web_catalogue_next_try"] = "The next try is in %s seconds.";
+    messages["web_catalogue_try_now"] = "Try again now";
+    messages["web_catalogue_retrying"] =
+        "The installer is reading the list of products again. The last try failed: %s";
+    messages["web_catalogue_change_source"] =
+        "To read it from another source or through another proxy, change them on the "
         "Preferences page.";
+    messages["web_catalogue_restart_with_source"] =
+        "This source was given on the command line. To use another one, stop the installer "
+        "and start it again with another --source.";
 }

@@ -214,6 +214,17 @@ void fill_web_messages_es_ES(MessageMap& messages) {
         "Demasiados inicios de sesión fallidos desde su red. Espere %s segundos antes de volver a intentarlo.";
     messages["web_wizard_refreshing"] =
         "El instalador está actualizando sus datos. Esta página se actualizará automáticamente en un momento.";
-    messages["web_catalogue_try_again"] =
-        "Vuelva a cargar esta página dentro de %s segundos para intentarlo de nuevo, o cambie el origen o el proxy en la página de preferencias.";
+    messages["web_installation_stopped"] =
+        "La instalación se detuvo a petición del operador y el instalador ha finalizado.";
+    messages["web_catalogue_next_try"] = "El próximo intento será dentro de %s segundos.";
+    messages["web_catalogue_try_now"] = "Intentarlo de nuevo ahora";
+    messages["web_catalogue_retrying"] =
+        "El instalador está leyendo de nuevo la lista de productos. El último intento falló: "
+        "%s";
+    messages["web_catalogue_change_source"] =
+        "Para leerla desde otro origen o a través de otro proxy, cámbielos en la página de "
+        "preferencias.";
+    messages["web_catalogue_restart_with_source"] =
+        "Este origen se indicó en la línea de comandos. Para usar otro, detenga el instalador "
+        "e inícielo de nuevo con otro --source.";
 }

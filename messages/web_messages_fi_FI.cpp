@@ -206,6 +206,16 @@ void fill_web_messages_fi_FI(MessageMap& messages) {
         "Verkostasi on tullut liian monta epäonnistunutta kirjautumista. Odota %s sekuntia ennen kuin yrität uudelleen.";
     messages["web_wizard_refreshing"] =
         "Asennusohjelma päivittää tietojaan. Tämä sivu päivittyy automaattisesti hetken kuluttua.";
-    messages["web_catalogue_try_again"] =
-        "Lataa tämä sivu uudelleen %s sekunnin kuluttua yrittääksesi uudelleen, tai vaihda lähde tai välityspalvelin Asetukset-sivulla.";
+    messages["web_installation_stopped"] =
+        "Asennus pysäytettiin ylläpitäjän pyynnöstä, ja asennusohjelma on päättynyt.";
+    messages["web_catalogue_next_try"] = "Seuraava yritys tehdään %s sekunnin kuluttua.";
+    messages["web_catalogue_try_now"] = "Yritä uudelleen nyt";
+    messages["web_catalogue_retrying"] =
+        "Asennusohjelma lukee tuoteluetteloa uudelleen. Viimeisin yritys epäonnistui: %s";
+    messages["web_catalogue_change_source"] =
+        "Jos haluat lukea sen toisesta lähteestä tai toisen välityspalvelimen kautta, vaihda "
+        "ne Asetukset-sivulla.";
+    messages["web_catalogue_restart_with_source"] =
+        "Tämä lähde annettiin komentorivillä. Jos haluat käyttää toista, pysäytä "
+        "asennusohjelma ja käynnistä se uudelleen toisella valitsimella --source.";
 }

@@ -217,6 +217,18 @@ void fill_web_messages_fr_FR(MessageMap& messages) {
         "Trop de connexions échouées depuis votre réseau. Veuillez patienter %s secondes avant de réessayer.";
     messages["web_wizard_refreshing"] =
         "Le programme d'installation actualise ses données. Cette page s'actualisera automatiquement dans un instant.";
-    messages["web_catalogue_try_again"] =
-        "Rechargez cette page dans %s secondes pour réessayer, ou changez la source ou le proxy dans la page Préférences.";
+    messages["web_installation_stopped"] =
+        "L'installation a été arrêtée à la demande de l'opérateur, et le programme "
+        "d'installation s'est terminé.";
+    messages["web_catalogue_next_try"] = "Le prochain essai aura lieu dans %s secondes.";
+    messages["web_catalogue_try_now"] = "Réessayer maintenant";
+    messages["web_catalogue_retrying"] =
+        "Le programme d'installation relit la liste des produits. Le dernier essai a "
+        "échoué\u00a0: %s";
+    messages["web_catalogue_change_source"] =
+        "Pour la lire depuis une autre source ou via un autre proxy, modifiez-les dans la "
+        "page Préférences.";
+    messages["web_catalogue_restart_with_source"] =
+        "Cette source a été indiquée sur la ligne de commande. Pour en utiliser une autre, "
+        "arrêtez le programme d'installation et relancez-le avec une autre option --source.";
 }

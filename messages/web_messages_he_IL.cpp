@@ -178,6 +178,14 @@ void fill_web_messages_he_IL(MessageMap& messages) {
         "יותר מדי כניסות כושלות מהרשת שלך. נא להמתין %s שניות לפני ניסיון נוסף.";
     messages["web_wizard_refreshing"] =
         "תוכנית ההתקנה מרעננת את הנתונים שלה. דף זה יתרענן מעצמו בעוד רגע.";
-    messages["web_catalogue_try_again"] =
-        "טען מחדש דף זה בעוד %s שניות כדי לנסות שוב, או שנה את המקור או את שרת המתווך בדף ההעדפות.";
+    messages["web_installation_stopped"] = "ההתקנה נעצרה לבקשת המפעיל, והמתקין הסתיים.";
+    messages["web_catalogue_next_try"] = "הניסיון הבא בעוד %s שניות.";
+    messages["web_catalogue_try_now"] = "נסה שוב עכשיו";
+    messages["web_catalogue_retrying"] =
+        "המתקין קורא שוב את רשימת המוצרים. הניסיון האחרון נכשל: %s";
+    messages["web_catalogue_change_source"] =
+        "כדי לקרוא אותה ממקור אחר או דרך שרת מתווך אחר, שנה אותם בדף ההעדפות.";
+    messages["web_catalogue_restart_with_source"] =
+        "מקור זה ניתן בשורת הפקודה. כדי להשתמש במקור אחר, עצור את המתקין והפעל אותו שוב עם "
+        "--source אחר.";
 }

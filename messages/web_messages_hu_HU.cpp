@@ -208,6 +208,17 @@ void fill_web_messages_hu_HU(MessageMap& messages) {
         "Túl sok sikertelen bejelentkezés érkezett az Ön hálózatáról. Várjon %s másodpercet, mielőtt újra próbálkozik.";
     messages["web_wizard_refreshing"] =
         "A telepítő frissíti az adatait. Ez az oldal egy pillanat múlva automatikusan frissül.";
-    messages["web_catalogue_try_again"] =
-        "Töltse újra ezt az oldalt %s másodperc múlva az újrapróbálkozáshoz, vagy módosítsa a forrást vagy a proxyt a Beállítások oldalon.";
+    messages["web_installation_stopped"] =
+        "A telepítés a kezelő kérésére leállt, és a telepítő befejeződött.";
+    messages["web_catalogue_next_try"] = "A következő próbálkozás %s másodperc múlva lesz.";
+    messages["web_catalogue_try_now"] = "Újrapróbálkozás most";
+    messages["web_catalogue_retrying"] =
+        "A telepítő újra beolvassa a termékek listáját. Az utolsó próbálkozás sikertelen "
+        "volt: %s";
+    messages["web_catalogue_change_source"] =
+        "Ha másik forrásból vagy másik proxyn keresztül szeretné beolvasni, módosítsa őket a "
+        "Beállítások oldalon.";
+    messages["web_catalogue_restart_with_source"] =
+        "Ezt a forrást a parancssorban adták meg. Másik használatához állítsa le a telepítőt, "
+        "és indítsa újra egy másik --source kapcsolóval.";
 }

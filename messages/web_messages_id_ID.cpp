@@ -201,6 +201,16 @@ void fill_web_messages_id_ID(MessageMap& messages) {
         "Terlalu banyak login gagal dari jaringan Anda. Harap tunggu %s detik sebelum mencoba lagi.";
     messages["web_wizard_refreshing"] =
         "Penginstal sedang menyegarkan datanya. Halaman ini akan menyegarkan dirinya sendiri sebentar lagi.";
-    messages["web_catalogue_try_again"] =
-        "Muat ulang halaman ini dalam %s detik untuk mencoba lagi, atau ubah sumber atau proxy di halaman Preferensi.";
+    messages["web_installation_stopped"] =
+        "Instalasi dihentikan atas permintaan operator, dan pemasang telah berakhir.";
+    messages["web_catalogue_next_try"] = "Percobaan berikutnya dalam %s detik.";
+    messages["web_catalogue_try_now"] = "Coba lagi sekarang";
+    messages["web_catalogue_retrying"] =
+        "Pemasang sedang membaca daftar produk lagi. Percobaan terakhir gagal: %s";
+    messages["web_catalogue_change_source"] =
+        "Untuk membacanya dari sumber lain atau melalui proxy lain, ubah keduanya di halaman "
+        "Preferensi.";
+    messages["web_catalogue_restart_with_source"] =
+        "Sumber ini diberikan di baris perintah. Untuk menggunakan sumber lain, hentikan "
+        "pemasang dan mulai lagi dengan --source yang lain.";
 }

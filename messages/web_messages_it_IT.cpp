@@ -212,6 +212,18 @@ void fill_web_messages_it_IT(MessageMap& messages) {
         "Troppi accessi non riusciti dalla tua rete. Attendi %s secondi prima di riprovare.";
     messages["web_wizard_refreshing"] =
         "Il programma di installazione sta aggiornando i suoi dati. Questa pagina si aggiornerà automaticamente tra un momento.";
-    messages["web_catalogue_try_again"] =
-        "Ricaricare questa pagina tra %s secondi per riprovare, oppure cambiare l'origine o il proxy nella pagina Preferenze.";
+    messages["web_installation_stopped"] =
+        "L'installazione è stata interrotta su richiesta dell'operatore e il programma di "
+        "installazione è terminato.";
+    messages["web_catalogue_next_try"] = "Il prossimo tentativo avverrà tra %s secondi.";
+    messages["web_catalogue_try_now"] = "Riprova ora";
+    messages["web_catalogue_retrying"] =
+        "Il programma di installazione sta rileggendo l'elenco dei prodotti. L'ultimo "
+        "tentativo non è riuscito: %s";
+    messages["web_catalogue_change_source"] =
+        "Per leggerlo da un'altra origine o tramite un altro proxy, modificali nella pagina "
+        "Preferenze.";
+    messages["web_catalogue_restart_with_source"] =
+        "Questa origine è stata indicata nella riga di comando. Per usarne un'altra, arresta "
+        "il programma di installazione e avvialo di nuovo con un'altra opzione --source.";
 }

@@ -206,6 +206,11 @@ void fill_web_messages_ja_JP(MessageMap& messages) {
         "お使いのネットワークからのログイン失敗が多すぎます。%s 秒待ってから再試行してください。";
     messages["web_wizard_refreshing"] =
         "インストーラがデータを更新しています。このページはまもなく自動的に更新されます。";
-    messages["web_catalogue_try_again"] =
-        "%s 秒後にこのページを再読み込みして再試行するか、[設定] ページでソースまたはプロキシを変更してください。";
+    messages["web_installation_stopped"] = "オペレーターの要求によりインストールが停止され、インストーラは終了しました。";
+    messages["web_catalogue_next_try"] = "次の試行は %s 秒後です。";
+    messages["web_catalogue_try_now"] = "今すぐ再試行";
+    messages["web_catalogue_retrying"] = "インストーラが製品の一覧を再度読み込んでいます。前回の試行は失敗しました: %s";
+    messages["web_catalogue_change_source"] = "別のソースから、または別のプロキシ経由で読み込むには、[設定] ページでそれらを変更してください。";
+    messages["web_catalogue_restart_with_source"] =
+        "このソースはコマンドラインで指定されました。別のソースを使用するには、インストーラを停止し、別の --source を指定して再度起動してください。";
 }

@@ -187,6 +187,11 @@ void fill_web_messages_ko_KR(MessageMap& messages) {
         "네트워크에서 로그인 실패가 너무 많습니다. %s초 후에 다시 시도하십시오.";
     messages["web_wizard_refreshing"] =
         "설치 프로그램이 데이터를 새로 고치는 중입니다. 이 페이지는 잠시 후 자동으로 새로 고쳐집니다.";
-    messages["web_catalogue_try_again"] =
-        "%s초 후에 이 페이지를 다시 로드하여 다시 시도하거나 기본 설정 페이지에서 소스 또는 프록시를 변경하십시오.";
+    messages["web_installation_stopped"] = "운영자의 요청으로 설치가 중지되었으며 설치 프로그램이 종료되었습니다.";
+    messages["web_catalogue_next_try"] = "다음 시도는 %s초 후입니다.";
+    messages["web_catalogue_try_now"] = "지금 다시 시도";
+    messages["web_catalogue_retrying"] = "설치 프로그램이 제품 목록을 다시 읽는 중입니다. 마지막 시도가 실패했습니다: %s";
+    messages["web_catalogue_change_source"] = "다른 소스에서 또는 다른 프록시를 통해 읽으려면 기본 설정 페이지에서 변경하십시오.";
+    messages["web_catalogue_restart_with_source"] =
+        "이 소스는 명령줄에서 지정되었습니다. 다른 소스를 사용하려면 설치 프로그램을 중지하고 다른 --source를 지정하여 다시 시작하십시오.";
 }

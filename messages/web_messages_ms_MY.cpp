@@ -204,6 +204,16 @@ void fill_web_messages_ms_MY(MessageMap& messages) {
         "Terlalu banyak log masuk yang gagal dari rangkaian anda. Sila tunggu %s saat sebelum mencuba lagi.";
     messages["web_wizard_refreshing"] =
         "Pemasang sedang menyegarkan datanya. Halaman ini akan disegarkan secara automatik sebentar lagi.";
-    messages["web_catalogue_try_again"] =
-        "Muat semula halaman ini dalam %s saat untuk mencuba lagi, atau tukar sumber atau proksi pada halaman Keutamaan.";
+    messages["web_installation_stopped"] =
+        "Pemasangan dihentikan atas permintaan pengendali, dan pemasang telah tamat.";
+    messages["web_catalogue_next_try"] = "Percubaan seterusnya dalam %s saat.";
+    messages["web_catalogue_try_now"] = "Cuba lagi sekarang";
+    messages["web_catalogue_retrying"] =
+        "Pemasang sedang membaca senarai produk sekali lagi. Percubaan terakhir gagal: %s";
+    messages["web_catalogue_change_source"] =
+        "Untuk membacanya daripada sumber lain atau melalui proksi lain, tukar kedua-duanya "
+        "pada halaman Keutamaan.";
+    messages["web_catalogue_restart_with_source"] =
+        "Sumber ini diberikan pada baris perintah. Untuk menggunakan sumber lain, hentikan "
+        "pemasang dan mulakannya semula dengan --source yang lain.";
 }

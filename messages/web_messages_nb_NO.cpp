@@ -199,6 +199,18 @@ void fill_web_messages_nb_NO(MessageMap& messages) {
         "For mange mislykkede pålogginger fra nettverket ditt. Vent %s sekunder før du prøver igjen.";
     messages["web_wizard_refreshing"] =
         "Installasjonsprogrammet oppdaterer dataene sine. Denne siden oppdateres automatisk om et øyeblikk.";
-    messages["web_catalogue_try_again"] =
-        "Last inn denne siden på nytt om %s sekunder for å prøve igjen, eller endre kilden eller proxyen på siden Innstillinger.";
+    messages["web_installation_stopped"] =
+        "Installasjonen ble stoppet etter operatørens ønske, og installasjonsprogrammet er "
+        "avsluttet.";
+    messages["web_catalogue_next_try"] = "Neste forsøk er om %s sekunder.";
+    messages["web_catalogue_try_now"] = "Prøv igjen nå";
+    messages["web_catalogue_retrying"] =
+        "Installasjonsprogrammet leser produktlisten på nytt. Det siste forsøket mislyktes: "
+        "%s";
+    messages["web_catalogue_change_source"] =
+        "Hvis du vil lese den fra en annen kilde eller gjennom en annen proxy, endrer du dem "
+        "på siden Innstillinger.";
+    messages["web_catalogue_restart_with_source"] =
+        "Denne kilden ble angitt på kommandolinjen. Hvis du vil bruke en annen, stopper du "
+        "installasjonsprogrammet og starter det på nytt med en annen --source.";
 }

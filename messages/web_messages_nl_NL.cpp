@@ -209,6 +209,18 @@ void fill_web_messages_nl_NL(MessageMap& messages) {
         "Te veel mislukte aanmeldingen vanaf uw netwerk. Wacht %s seconden voordat u het opnieuw probeert.";
     messages["web_wizard_refreshing"] =
         "Het installatieprogramma vernieuwt zijn gegevens. Deze pagina wordt zo meteen automatisch vernieuwd.";
-    messages["web_catalogue_try_again"] =
-        "Laad deze pagina over %s seconden opnieuw om het nogmaals te proberen, of wijzig de bron of de proxy op de pagina Voorkeuren.";
+    messages["web_installation_stopped"] =
+        "De installatie is op verzoek van de beheerder gestopt en het installatieprogramma is "
+        "beëindigd.";
+    messages["web_catalogue_next_try"] = "De volgende poging is over %s seconden.";
+    messages["web_catalogue_try_now"] = "Nu opnieuw proberen";
+    messages["web_catalogue_retrying"] =
+        "Het installatieprogramma leest de productlijst opnieuw. De laatste poging is "
+        "mislukt: %s";
+    messages["web_catalogue_change_source"] =
+        "Wijzig de bron of de proxy op de pagina Voorkeuren om de lijst van een andere bron "
+        "of via een andere proxy te lezen.";
+    messages["web_catalogue_restart_with_source"] =
+        "Deze bron is op de opdrachtregel opgegeven. Als u een andere wilt gebruiken, stopt u "
+        "het installatieprogramma en start u het opnieuw met een andere --source.";
 }

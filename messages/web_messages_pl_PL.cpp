@@ -201,6 +201,17 @@ void fill_web_messages_pl_PL(MessageMap& messages) {
         "Zbyt wiele nieudanych logowań z Twojej sieci. Odczekaj %s s, zanim spróbujesz ponownie.";
     messages["web_wizard_refreshing"] =
         "Instalator odświeża swoje dane. Ta strona za chwilę odświeży się automatycznie.";
-    messages["web_catalogue_try_again"] =
-        "Załaduj ponownie tę stronę za %s s, aby spróbować ponownie, lub zmień źródło albo serwer proxy na stronie Preferencje.";
+    messages["web_installation_stopped"] =
+        "Instalacja została zatrzymana na żądanie operatora, a instalator zakończył "
+        "działanie.";
+    messages["web_catalogue_next_try"] = "Następna próba za %s s.";
+    messages["web_catalogue_try_now"] = "Spróbuj ponownie teraz";
+    messages["web_catalogue_retrying"] =
+        "Instalator ponownie odczytuje listę produktów. Ostatnia próba nie powiodła się: %s";
+    messages["web_catalogue_change_source"] =
+        "Aby odczytać ją z innego źródła lub przez inny serwer proxy, zmień je na stronie "
+        "Preferencje.";
+    messages["web_catalogue_restart_with_source"] =
+        "To źródło podano w wierszu poleceń. Aby użyć innego, zatrzymaj instalator i uruchom "
+        "go ponownie z inną opcją --source.";
 }

@@ -208,6 +208,15 @@ void fill_web_messages_pt_BR(MessageMap& messages) {
         "Muitas tentativas de login malsucedidas da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está atualizando seus dados. Esta página será atualizada automaticamente em instantes.";
-    messages["web_catalogue_try_again"] =
-        "Recarregue esta página em %s segundos para tentar novamente ou altere a origem ou o proxy na página Preferências.";
+    messages["web_installation_stopped"] =
+        "A instalação foi interrompida a pedido do operador, e o instalador foi encerrado.";
+    messages["web_catalogue_next_try"] = "A próxima tentativa será em %s segundos.";
+    messages["web_catalogue_try_now"] = "Tentar novamente agora";
+    messages["web_catalogue_retrying"] =
+        "O instalador está lendo a lista de produtos novamente. A última tentativa falhou: %s";
+    messages["web_catalogue_change_source"] =
+        "Para lê-la de outra origem ou por outro proxy, altere-os na página Preferências.";
+    messages["web_catalogue_restart_with_source"] =
+        "Esta origem foi informada na linha de comando. Para usar outra, pare o instalador e "
+        "inicie-o novamente com outro --source.";
 }

@@ -206,6 +206,16 @@ void fill_web_messages_pt_PT(MessageMap& messages) {
         "Demasiadas tentativas de início de sessão falhadas a partir da sua rede. Aguarde %s segundos antes de tentar novamente.";
     messages["web_wizard_refreshing"] =
         "O instalador está a atualizar os seus dados. Esta página será atualizada automaticamente dentro de instantes.";
-    messages["web_catalogue_try_again"] =
-        "Recarregue esta página dentro de %s segundos para tentar novamente ou altere a origem ou o proxy na página Preferências.";
+    messages["web_installation_stopped"] =
+        "A instalação foi interrompida a pedido do operador e o instalador terminou.";
+    messages["web_catalogue_next_try"] = "A próxima tentativa será dentro de %s segundos.";
+    messages["web_catalogue_try_now"] = "Tentar novamente agora";
+    messages["web_catalogue_retrying"] =
+        "O instalador está a ler novamente a lista de produtos. A última tentativa falhou: %s";
+    messages["web_catalogue_change_source"] =
+        "Para a ler de outra origem ou através de outro proxy, altere-os na página "
+        "Preferências.";
+    messages["web_catalogue_restart_with_source"] =
+        "Esta origem foi indicada na linha de comandos. Para utilizar outra, pare o "
+        "instalador e inicie-o novamente com outro --source.";
 }

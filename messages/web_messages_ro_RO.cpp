@@ -209,6 +209,18 @@ void fill_web_messages_ro_RO(MessageMap& messages) {
         "Prea multe autentificări eșuate din rețeaua dvs. Așteptați %s secunde înainte de a încerca din nou.";
     messages["web_wizard_refreshing"] =
         "Programul de instalare își reîmprospătează datele. Această pagină se va reîmprospăta automat în câteva clipe.";
-    messages["web_catalogue_try_again"] =
-        "Reîncărcați această pagină peste %s secunde pentru a încerca din nou sau schimbați sursa sau proxy-ul în pagina Preferințe.";
+    messages["web_installation_stopped"] =
+        "Instalarea a fost oprită la cererea operatorului, iar programul de instalare s-a "
+        "încheiat.";
+    messages["web_catalogue_next_try"] = "Următoarea încercare va avea loc peste %s secunde.";
+    messages["web_catalogue_try_now"] = "Încercați din nou acum";
+    messages["web_catalogue_retrying"] =
+        "Programul de instalare citește din nou lista de produse. Ultima încercare a eșuat: "
+        "%s";
+    messages["web_catalogue_change_source"] =
+        "Pentru a o citi din altă sursă sau prin alt proxy, schimbați-le în pagina "
+        "Preferințe.";
+    messages["web_catalogue_restart_with_source"] =
+        "Această sursă a fost dată în linia de comandă. Pentru a folosi alta, opriți "
+        "programul de instalare și porniți-l din nou cu altă opțiune --source.";
 }

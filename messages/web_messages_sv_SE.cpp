@@ -201,6 +201,18 @@ void fill_web_messages_sv_SE(MessageMap& messages) {
         "För många misslyckade inloggningar från ditt nätverk. Vänta %s sekunder innan du försöker igen.";
     messages["web_wizard_refreshing"] =
         "Installationsprogrammet uppdaterar sina data. Den här sidan uppdateras automatiskt om en stund.";
-    messages["web_catalogue_try_again"] =
-        "Läs in den här sidan igen om %s sekunder för att försöka igen, eller ändra källan eller proxyn på sidan Inställningar.";
+    messages["web_installation_stopped"] =
+        "Installationen stoppades på operatörens begäran och installationsprogrammet har "
+        "avslutats.";
+    messages["web_catalogue_next_try"] = "Nästa försök sker om %s sekunder.";
+    messages["web_catalogue_try_now"] = "Försök igen nu";
+    messages["web_catalogue_retrying"] =
+        "Installationsprogrammet läser produktlistan igen. Det senaste försöket misslyckades: "
+        "%s";
+    messages["web_catalogue_change_source"] =
+        "Om du vill läsa den från en annan källa eller via en annan proxy ändrar du dem på "
+        "sidan Inställningar.";
+    messages["web_catalogue_restart_with_source"] =
+        "Den här källan angavs på kommandoraden. Om du vill använda en annan stoppar du "
+        "installationsprogrammet och startar det igen med en annan --source.";
 }

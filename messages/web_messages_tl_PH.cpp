@@ -218,6 +218,17 @@ void fill_web_messages_tl_PH(MessageMap& messages) {
         "Masyadong maraming nabigong pag-login mula sa iyong network. Maghintay ng %s segundo bago subukang muli.";
     messages["web_wizard_refreshing"] =
         "Nire-refresh ng installer ang data nito. Kusang magre-refresh ang pahinang ito sa ilang sandali.";
-    messages["web_catalogue_try_again"] =
-        "I-reload ang pahinang ito pagkalipas ng %s segundo upang subukang muli, o palitan ang pinagmulan o ang proxy sa pahina ng Mga Kagustuhan.";
+    messages["web_installation_stopped"] =
+        "Itinigil ang pag-install sa kahilingan ng operator, at natapos na ang installer.";
+    messages["web_catalogue_next_try"] = "Ang susunod na pagsubok ay sa loob ng %s segundo.";
+    messages["web_catalogue_try_now"] = "Subukang muli ngayon";
+    messages["web_catalogue_retrying"] =
+        "Binabasa muli ng installer ang listahan ng mga produkto. Nabigo ang huling pagsubok: "
+        "%s";
+    messages["web_catalogue_change_source"] =
+        "Upang basahin ito mula sa ibang pinagmulan o sa pamamagitan ng ibang proxy, palitan "
+        "ang mga ito sa pahina ng Mga Kagustuhan.";
+    messages["web_catalogue_restart_with_source"] =
+        "Ibinigay ang pinagmulang ito sa command line. Upang gumamit ng iba, ihinto ang "
+        "installer at simulan itong muli gamit ang ibang --source.";
 }

@@ -195,6 +195,16 @@ void fill_web_messages_tr_TR(MessageMap& messages) {
         "Ağınızdan çok fazla başarısız oturum açma denemesi yapıldı. Tekrar denemeden önce lütfen %s saniye bekleyin.";
     messages["web_wizard_refreshing"] =
         "Yükleyici verilerini yeniliyor. Bu sayfa birazdan kendiliğinden yenilenecek.";
-    messages["web_catalogue_try_again"] =
-        "Yeniden denemek için bu sayfayı %s saniye sonra yeniden yükleyin veya Tercihler sayfasında kaynağı ya da proxy sunucusunu değiştirin.";
+    messages["web_installation_stopped"] =
+        "Kurulum, operatörün isteği üzerine durduruldu ve kurulumcu sona erdi.";
+    messages["web_catalogue_next_try"] = "Bir sonraki deneme %s saniye sonra.";
+    messages["web_catalogue_try_now"] = "Şimdi yeniden dene";
+    messages["web_catalogue_retrying"] =
+        "Kurulumcu ürün listesini yeniden okuyor. Son deneme başarısız oldu: %s";
+    messages["web_catalogue_change_source"] =
+        "Listeyi başka bir kaynaktan veya başka bir proxy sunucusu üzerinden okumak için "
+        "bunları Tercihler sayfasında değiştirin.";
+    messages["web_catalogue_restart_with_source"] =
+        "Bu kaynak komut satırında verildi. Başka bir kaynak kullanmak için kurulumcuyu "
+        "durdurun ve başka bir --source ile yeniden başlatın.";
 }

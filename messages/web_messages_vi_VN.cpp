@@ -195,6 +195,16 @@ void fill_web_messages_vi_VN(MessageMap& messages) {
         "Có quá nhiều lần đăng nhập thất bại từ mạng của bạn. Vui lòng đợi %s giây trước khi thử lại.";
     messages["web_wizard_refreshing"] =
         "Trình cài đặt đang làm mới dữ liệu. Trang này sẽ tự làm mới trong giây lát.";
-    messages["web_catalogue_try_again"] =
-        "Tải lại trang này sau %s giây để thử lại, hoặc thay đổi nguồn hoặc proxy trên trang Tùy chọn.";
+    messages["web_installation_stopped"] =
+        "Quá trình cài đặt đã bị dừng theo yêu cầu của người vận hành và trình cài đặt đã kết "
+        "thúc.";
+    messages["web_catalogue_next_try"] = "Lần thử tiếp theo sau %s giây.";
+    messages["web_catalogue_try_now"] = "Thử lại ngay";
+    messages["web_catalogue_retrying"] =
+        "Trình cài đặt đang đọc lại danh sách sản phẩm. Lần thử gần nhất đã thất bại: %s";
+    messages["web_catalogue_change_source"] =
+        "Để đọc từ nguồn khác hoặc qua proxy khác, hãy thay đổi chúng trên trang Tùy chọn.";
+    messages["web_catalogue_restart_with_source"] =
+        "Nguồn này được chỉ định trên dòng lệnh. Để dùng nguồn khác, hãy dừng trình cài đặt "
+        "và khởi động lại với --source khác.";
 }

@@ -174,6 +174,11 @@ void fill_web_messages_zh_CN(MessageMap& messages) {
         "来自您网络的登录失败次数过多。请等待 %s 秒后再试。";
     messages["web_wizard_refreshing"] =
         "安装程序正在刷新其数据。此页面稍后将自动刷新。";
-    messages["web_catalogue_try_again"] =
-        "请在 %s 秒后重新加载此页面以重试，或在首选项页面上更改源或代理。";
+    messages["web_installation_stopped"] = "已应操作员的请求停止安装，安装程序已结束。";
+    messages["web_catalogue_next_try"] = "将在 %s 秒后再次尝试。";
+    messages["web_catalogue_try_now"] = "立即重试";
+    messages["web_catalogue_retrying"] = "安装程序正在重新读取产品列表。上次尝试失败：%s";
+    messages["web_catalogue_change_source"] = "要从其他源或通过其他代理读取，请在首选项页面上更改它们。";
+    messages["web_catalogue_restart_with_source"] =
+        "此源是在命令行中指定的。要使用其他源，请停止安装程序，然后使用其他 --source 重新启动。";
 }

@@ -173,6 +173,11 @@ void fill_web_messages_zh_TW(MessageMap& messages) {
         "來自您網路的登入失敗次數過多。請等待 %s 秒後再試。";
     messages["web_wizard_refreshing"] =
         "安裝程式正在重新整理其資料。此頁面稍後將自動重新整理。";
-    messages["web_catalogue_try_again"] =
-        "請在 %s 秒後重新載入此頁面以重試，或在偏好設定頁面上變更來源或代理。";
+    messages["web_installation_stopped"] = "已應操作員的要求停止安裝，安裝程式已結束。";
+    messages["web_catalogue_next_try"] = "將在 %s 秒後再次嘗試。";
+    messages["web_catalogue_try_now"] = "立即重試";
+    messages["web_catalogue_retrying"] = "安裝程式正在重新讀取產品清單。上次嘗試失敗：%s";
+    messages["web_catalogue_change_source"] = "若要從其他來源或透過其他代理讀取，請在偏好設定頁面上變更它們。";
+    messages["web_catalogue_restart_with_source"] =
+        "此來源是在命令列中指定的。若要使用其他來源，請停止安裝程式，然後使用其他 --source 重新啟動。";
 }

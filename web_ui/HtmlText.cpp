@@ -142,6 +142,10 @@ void add_to_banner(std::string& banner, const std::string& boxes) {
 
 }  // namespace
 
+void add_to_message_banner(PageValues& values, const std::string& html) {
+    add_to_banner(values["error_message"], html);
+}
+
 void add_message_boxes(PageValues& values, const std::vector<std::string>& warnings,
                        const std::string& error) {
     std::string boxes;

@@ -37,6 +37,10 @@ std::string text_with_links(const std::string& text);
 void add_message_boxes(PageValues& values, const std::vector<std::string>& warnings,
                        const std::string& error);
 
+/// Adds html (markup of ours, whole elements) to the page's one banner,
+/// after the message boxes.
+void add_to_message_banner(PageValues& values, const std::string& html);
+
 /// The drop-down list "login_locale" of the supported languages with the
 /// current one selected; with submit_on_change, changing it submits the form.
 std::string language_selector(bool submit_on_change);

@@ -43,6 +43,8 @@ std::string notes_html(const RowFacts& row) {
            " >" + Messages().get("web_products_installed_success") + "</span>\n" +
            "<span class=\"note-error\" id=\"" + id + "_error\"" + hidden_unless(row, "failed") +
            " >" + Messages().get("web_installation_errors_notice") + "</span>\n" +
+           "<span class=\"note-error\" id=\"" + id + "_stopped\"" + hidden_style + " >" +
+           html_escape(Messages().get("user_canceled")) + "</span>\n" +
            "<span class=\"note-wait\" id=\"" +
            id + "_inprogress\"" + hidden_unless(row, "started") + " >" +
            Messages().get("web_inprogress") + "</span>\n";

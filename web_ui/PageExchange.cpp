@@ -9,6 +9,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/CatalogueRetry.h"
 #include "web_ui/HtmlTemplate.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/KeepWhiteSpace.h"
@@ -59,6 +60,7 @@ void PageExchange::send_page(const std::string& page_template, PageValues& value
     set_version_value(values);
     values["text_direction"] = text_direction();
     add_message_boxes(values, warnings_, error_text_);
+    add_catalogue_retry(values, answer_ ? answer_->RootElement() : nullptr, failed_);
     send_html_header(arg_);
     send_html_chunk(arg_, page_template.data(), page_template.size(), values);
     arg_->flags |= DWHTTPD_END_OF_OUTPUT;

@@ -2,8 +2,11 @@
 // run so that a failure ends only its request, and the server run until stopped.
 #include "web_ui/PageServer.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -16,6 +19,7 @@
 #include "common/base/error.h"
 #include "common/text/tinybind.h"
 #include "httpd/dwhttpd.h"
+#include "web_ui/CatalogueRetry.h"
 #include "web_ui/ClearPage.h"
 #include "web_ui/ComponentsPage.h"
 #include "web_ui/ExaminePage.h"
@@ -43,6 +47,32 @@ namespace {
 /// How soon a browser that the installer could not answer yet asks again.
 const int busy_retry_seconds = 2;
 
+/// Set by SIGTERM in the page server's own process.
+std::atomic<bool> termination_requested{false};
+
+void request_termination(int) { termination_requested.store(true); }
+
+/// The page server's signals in its own process: SIGTERM ends it once its
+/// answers are out (the installer's last one tells the browser how the
+/// installation ended), and Ctrl-C, which reaches the terminal's whole
+/// process group, is the installer's to honour: the page server serves on
+/// until the installer ends it.
+void take_signals() {
+    struct sigaction action {};
+    action.sa_handler = request_termination;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGINT, SIG_IGN);
+}
+
+/// Serves the requests the server has begun until they are answered or the
+/// time is up.
+void finish_requests(dwhttpd_ctx* ctx, int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (dwhttpd_requests_in_progress(ctx) > 0 && std::chrono::steady_clock::now() < until)
+        dwhttpd_poll(ctx, 20);
+}
+
 void reap_children(int signal_number) {
     if (signal_number != SIGCHLD) return;
     int status;
@@ -51,7 +81,8 @@ void reap_children(int signal_number) {
 }
 
 /// The answer of a request that the installer cannot answer yet: a page that
-/// says the wizard is refreshing itself and asks again in a moment (a form
+/// says the wizard is refreshing itself (while the catalogue is read again,
+/// why its last reading failed) and asks again in a moment (a form
 /// post: the wizard's current page, the form is not posted twice).
 void send_backend_busy(dwhttpd_arg* arg) {
     arg->out.num_bytes = 0;
@@ -67,10 +98,11 @@ void send_backend_busy(dwhttpd_arg* arg) {
                    "<!DOCTYPE html><html dir=\"%s\"><head><meta charset=\"utf-8\">"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                    "<meta http-equiv=\"refresh\" content=\"%d; url='%s'\"><title>%s</title>"
-                   "</head><body><p id=\"refreshing\">%s</p></body></html>\r\n",
+                   "</head><body><p id=\"refreshing\">%s</p>%s</body></html>\r\n",
                    text_direction().c_str(), busy_retry_seconds, again.c_str(),
                    html_escape(Messages().get("web_caption")).c_str(),
-                   html_escape(Messages().get("web_wizard_refreshing")).c_str());
+                   html_escape(Messages().get("web_wizard_refreshing")).c_str(),
+                   catalogue_retrying_note().c_str());
     arg->flags |= DWHTTPD_END_OF_OUTPUT;
 }
 
@@ -283,8 +315,11 @@ void register_pages(dwhttpd_ctx* ctx, PageServerState& server) {
 }
 
 int run_web_server(const PageServerSettings& settings) {
+    take_signals();
+    PageServerSettings own = settings;
+    own.stop_flag = &termination_requested;
     PageServerState server(restored_session_store());
-    return run_web_server(settings, server);
+    return run_web_server(own, server);
 }
 
 int run_web_server(const PageServerSettings& settings, PageServerState& server) {
@@ -305,6 +340,7 @@ int run_web_server(const PageServerSettings& settings, PageServerState& server) 
     try {
         while (!settings.stop_flag || !settings.stop_flag->load())
             dwhttpd_poll(ctx, settings.poll_milliseconds);
+        finish_requests(ctx, settings.finishing_milliseconds);
     } catch (...) {
         dwhttpd_fini(ctx);
         throw;

@@ -41,6 +41,10 @@ struct PageServerSettings {
     /// How long one turn of the server waits for work, in milliseconds: the
     /// longest a set stop flag goes unnoticed.
     int poll_milliseconds = 1000;
+    /// Once stopped, how long the server goes on serving the requests it
+    /// has begun, in milliseconds, so that the browser gets the answers
+    /// they carry (the installer's last among them).
+    int finishing_milliseconds = 2000;
     /// How long a page waits for the installer's answer before it tells the
     /// browser that the wizard is refreshing itself, in milliseconds.
     int backend_patience_milliseconds = 2000;
@@ -70,11 +74,15 @@ void register_pages(dwhttpd_ctx* ctx, PageServerState& server);
 
 /// The page server's body in its own process: makes the server's state
 /// (restoring the session of DW_WEB_UI_SESSION_ID), takes the web secret,
-/// starts the HTTP server and serves until the stop flag is set. Answers 0;
-/// a server that cannot start ends the process with status 1.
+/// starts the HTTP server and serves until SIGTERM (the installer's stop,
+/// or its end), then finishes the requests it has begun. SIGINT is the
+/// installer's: Ctrl-C in the terminal leaves the page server serving until
+/// the installer ends it. Answers 0; a server that cannot start ends the
+/// process with status 1.
 int run_web_server(const PageServerSettings& settings);
 /// The same with a state of the caller's (tests), which must not have
-/// served before.
+/// served before: serves until the stop flag is set, then finishes the
+/// requests it has begun for at most finishing_milliseconds.
 int run_web_server(const PageServerSettings& settings, PageServerState& server);
 
 /// Runs the registered page for its server, behind the login guard unless it

@@ -62,6 +62,10 @@ class PageServerState {
     ProductIcons product_icons;
     /// The pages' way to the installer.
     BackendLink backend;
+    /// Why the installer's last reading of the catalogue failed, while a page
+    /// shows that failure and the next reading is to come: the page that
+    /// asks the browser to wait during that reading says it (empty: none).
+    std::string catalogue_failure;
 
     SessionStore& sessions() { return sessions_; }
     LoginThrottle& throttle() { return throttle_; }

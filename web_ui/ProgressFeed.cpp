@@ -56,6 +56,16 @@ void write_feed_console(JsonWriter& json, const TiXmlElement* console) {
     json.end_array();
 }
 
+/// The operator's stop ended the installation: what it left on the system.
+void write_feed_stop(JsonWriter& json, const TiXmlElement* stopped) {
+    json.begin_array();
+    json.begin_object();
+    json.key("stopped");
+    json.string(first_text(stopped));
+    json.end_object();
+    json.end_array();
+}
+
 char unescaped(char c) {
     switch (c) {
         case 'n':
@@ -108,6 +118,7 @@ std::string progress_feed_json(const TiXmlElement* first) {
     for (const TiXmlElement* element = first; element; element = element->NextSiblingElement()) {
         if (element->ValueStr() == "products") write_feed_products(json, element);
         if (element->ValueStr() == "console") write_feed_console(json, element);
+        if (element->ValueStr() == "stopped") write_feed_stop(json, element);
     }
     json.end_array();
     return json.text();

@@ -7,7 +7,9 @@ struct dwhttpd_arg;
 
 /// The feed that the installation progress page polls: the progress of each
 /// product and the console output since the last poll, as JSON:
-/// [[{"prodId": ..., "status": ..., "percentage": ...}, ...], [{"output": ...}]].
+/// [[{"prodId": ..., "status": ..., "percentage": ...}, ...], [{"output": ...}]],
+/// and when the operator's stop ended the installation [{"stopped": what it
+/// left on the system}] after them: the installer's last answer.
 /// A failed request gives the empty list "[]".
 void page_percentage(dwhttpd_arg* arg);
 

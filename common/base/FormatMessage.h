@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/base/BidiIsolation.h"
 #include "common/base/Messages.h"
 
 /// A message text with its "%s" places filled in order (see format_message).
@@ -44,9 +45,21 @@ std::string format_text(const std::string& text, const Args&... args) {
     }
 }
 
+/// A value as format_text writes it, isolated for a right-to-left text.
+template <class T>
+std::string isolated_value(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return bidi::isolateValue(out.str());
+}
+
 /// The text of a message key with its "%s" places filled in order, as
-/// format_text does.
+/// format_text does. In a right-to-left language each value that is a
+/// left-to-right run (a command, an address, a path) is isolated, so that
+/// it shows in its own order inside the sentence.
 template <class... Args>
 std::string format_message(const char* key, const Args&... args) {
-    return format_text(Messages().get(key), args...);
+    const Messages messages;
+    if (!messages.rightToLeft()) return format_text(messages.get(key), args...);
+    return format_text(messages.get(key), isolated_value(args)...);
 }

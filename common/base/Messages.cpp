@@ -10,6 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "common/base/BidiIsolation.h"
 #include "common/base/Log.h"
 #include "common/base/Redact.h"
 #include "messages/MessageSets.h"
@@ -80,6 +81,20 @@ void fill(Messages::map_t& texts, const Language& language) {
     language.web(texts);
     language.error(texts);
 }
+
+/// A right-to-left language: its texts, with the left-to-right runs of its
+/// console and error texts isolated. The web texts hold markup, whose
+/// quoted attribute values must stay as they are; the browser lays out
+/// the page by its own direction.
+void fillRightToLeft(Messages::map_t& texts, const Language& language) {
+    language.web(texts);
+    Messages::map_t plain;
+    language.console(plain);
+    language.error(plain);
+    for (const auto& entry : plain) texts[entry.first] = bidi::isolateRuns(entry.second);
+}
+
+bool rightToLeftCode(const std::string& code) { return code == "ar" || code == "he_IL"; }
 
 /// The process-wide catalogue. `lock` guards the current pointer, the
 /// retired catalogues, the insertion of placeholder texts and the record of
@@ -189,13 +204,15 @@ Messages::messages_rep::messages_rep(const std::string& locale_name) : locale(lo
     for (const Language& language : languages) {
         if (&language == &english()) continue;
         if (locale_name == std::string(language.code) + ".UTF-8") {
-            fill(texts, language);
+            right_to_left = rightToLeftCode(language.code);
+            right_to_left ? fillRightToLeft(texts, language) : fill(texts, language);
             return;
         }
     }
     static const boost::regex arabic_pattern("ar_..\\.UTF-8", boost::regex::perl);
     if (boost::regex_match(locale_name, arabic_pattern)) {
-        fill(texts, arabic());
+        fillRightToLeft(texts, arabic());
+        right_to_left = true;
         locale = "ar";
         return;
     }
@@ -244,6 +261,12 @@ const std::string& Messages::getLocale() const {
     messages_rep* rep = currentCatalogue();
     if (!rep) rep = createCatalogue();
     return rep->locale;
+}
+
+bool Messages::rightToLeft() const {
+    messages_rep* rep = currentCatalogue();
+    if (!rep) rep = createCatalogue();
+    return rep->right_to_left;
 }
 
 void Messages::setLocale(const std::string& requested) {

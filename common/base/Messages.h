@@ -42,6 +42,10 @@ class Messages {
 
         map_t texts;
         std::string locale;
+        /// Written right to left (Hebrew, Arabic): the language's console
+        /// and error texts hold their commands, options and addresses in
+        /// directional isolates (common/base/BidiIsolation.h).
+        bool right_to_left = false;
         /// Missing keys already warned about since the catalogue was last made
         /// current; guarded by the catalogue lock.
         std::set<std::string> warned;
@@ -53,6 +57,9 @@ class Messages {
     /// The name the current catalogue was built for ("de_DE.UTF-8", "C", "ar",
     /// "en_US" after an unsupported name).
     const std::string& getLocale() const;
+    /// Whether the current language is written right to left: values
+    /// filled into its texts are isolated too (format_message).
+    bool rightToLeft() const;
     /// Switches the language ("de_DE", "pt-BR", "fr_FR.UTF-8") and exports
     /// LC_ALL and LANG for child processes.
     static void setLocale(const std::string& name);

@@ -21,7 +21,8 @@ namespace pkg_manager_plan_check {
 /// What the plan does to the installed packages.
 class PlannedSystem {
   public:
-    PlannedSystem(const cpkgs_t& plan, const PkgManagerImpl& resolver) : resolver_(resolver) {
+    PlannedSystem(const cpkgs_t& plan, const PkgManagerImpl& resolver, Repository& repository)
+        : resolver_(resolver) {
         for (const Package* entry : plan) {
             if (isRemoverPackage(*entry)) {
                 if (const DependencyLogical* removed =
@@ -31,6 +32,11 @@ class PlannedSystem {
                 installs_.push_back(entry);
             }
         }
+        // The package manager removes the installed packages that a package
+        // it installs obsoletes.
+        for (const Package* install : installs_)
+            for (const Package* old : repository.findObsoletedBy(install))
+                if (old->getType() == Package::SYSTEM) obsoleted_.push_back(old);
     }
 
     /// Whether package is installed once the plan is carried out.
@@ -39,6 +45,8 @@ class PlannedSystem {
             if (install == package) return true;
         if (package->getType() != Package::SYSTEM) return false;
         if (removedNames_.count(package->getName())) return false;
+        for (const Package* old : obsoleted_)
+            if (old == package) return false;
         return replacementOf(package) == nullptr;
     }
 
@@ -54,10 +62,12 @@ class PlannedSystem {
 
     const cpkgs_t& installs() const { return installs_; }
     const std::set<const char*>& removedNames() const { return removedNames_; }
+    const cpkgs_t& obsoleted() const { return obsoleted_; }
 
   private:
     const PkgManagerImpl& resolver_;
     cpkgs_t installs_;
+    cpkgs_t obsoleted_;  ///< installed packages that an install obsoletes
     std::set<const char*> removedNames_;  ///< interned
 };
 
@@ -90,7 +100,7 @@ std::string PkgManagerImpl::brokenRelationIn(const Package* package, const Plann
 }
 
 void PkgManagerImpl::checkPlan() {
-    const PlannedSystem after(*necessaryList_, *this);
+    const PlannedSystem after(*necessaryList_, *this, repository_);
     // What the plan installs, what it keeps of the installed packages it
     // chose, and the installed packages that needed what it takes away.
     std::vector<const Package*> checked(after.installs().begin(), after.installs().end());
@@ -100,6 +110,7 @@ void PkgManagerImpl::checkPlan() {
     }
     std::vector<const char*> goneNames(after.removedNames().begin(), after.removedNames().end());
     for (const Package* install : after.installs()) goneNames.push_back(install->getName());
+    for (const Package* old : after.obsoleted()) goneNames.push_back(old->getName());
     for (const char* name : goneNames) {
         const Repository::range_t named = repository_.findByName(name);
         const std::vector<const Package*> gone(named.begin(), named.end());

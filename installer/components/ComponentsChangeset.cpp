@@ -179,10 +179,18 @@ std::vector<comp_cptr_t> ComponentsChangeset::getProtectedRemovals() const {
     for (const auto& entry : requests) {
         const DwComponent& component = *entry.first;
         if (entry.second != REQ_REMOVE || !component.isInstalled()) continue;
-        if (!component.uninstall_support || !component.getBuild()->uninstall_support)
-            kept.push_back(entry.first);
+        if (!component.isRemovable()) kept.push_back(entry.first);
     }
     return kept;
+}
+
+void ComponentsChangeset::refuseProtectedRemovals() const {
+    const std::vector<comp_cptr_t> kept = getProtectedRemovals();
+    if (kept.empty()) return;
+    std::string text;
+    for (const comp_cptr_t& component : kept)
+        text += (text.empty() ? "" : "\n") + component->removalRefusal();
+    throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE) << text;
 }
 
 std::vector<comp_cptr_t> ComponentsChangeset::getImplicitRemovalsOfInstalled() const {

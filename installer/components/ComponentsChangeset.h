@@ -82,6 +82,10 @@ class ComponentsChangeset {
     /// Installed components to be removed that their build or the catalogue
     /// keeps (uninstall support off), in entry order.
     std::vector<comp_cptr_t> getProtectedRemovals() const;
+    /// Throws error::user with each protected removal's refusal and its
+    /// reason (DwComponent::removalRefusal), one per line; nothing when
+    /// there is none. Every front end refuses by it.
+    void refuseProtectedRemovals() const;
     /// Installed components to be removed that are not explicit, in entry
     /// order: what a removal takes with it.
     std::vector<comp_cptr_t> getImplicitRemovalsOfInstalled() const;

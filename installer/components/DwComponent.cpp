@@ -7,6 +7,7 @@
 #include "common/base/FormatMessage.h"
 #include "common/base/error.h"
 #include "common/system/Opsys.h"
+#include "installer/catalogue/Build.h"
 #include "installer/components/BuildProductId.h"
 
 namespace {
@@ -101,6 +102,17 @@ bool DwComponent::isEnvironmentCompatible(const std::string& component_environme
 
 bool DwComponent::isEnvironmentCompatible() const {
     return isEnvironmentCompatible(environment, Opsys().environment());
+}
+
+bool DwComponent::isRemovable() const {
+    return uninstall_support && getBuild() && getBuild()->uninstall_support;
+}
+
+std::string DwComponent::removalRefusal() const {
+    const std::string refusal = format_message("err_comp_uninstall_not_supported", description);
+    if (!uninstall_support) return refusal + "\n" + Messages().get("err_comp_uninstall_kept");
+    const std::string file = getBuild() ? getBuild()->config : std::string();
+    return refusal + "\n" + format_message("err_comp_uninstall_build_kept", file);
 }
 
 void DwComponent::getPackageNames(std::vector<std::string>& names) const {

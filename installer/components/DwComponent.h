@@ -116,6 +116,14 @@ class DwComponent : public DwCompNode, public Component {
     bool isInstalled() const;
     /// Offered in lists: not hidden, or hidden but shown because installed.
     bool isShown() const { return !hidden || (show_installed_hidden && isInstalled()); }
+    /// Whether a run may remove the component once installed, in every
+    /// front end: its build allows removing components (the build file's
+    /// root flag) and the component itself does not refuse it.
+    bool isRemovable() const;
+    /// The refusal to remove the component ("err_comp_uninstall_not_supported")
+    /// followed by a line that says why: the component's own flag, or its
+    /// build file (named) that does not allow removing components.
+    std::string removalRefusal() const;
     /// Requested for removal and installed.
     bool willBeRemoved() const;
     /// Requested for installation and mode INSTALL or UPGRADE.

@@ -74,7 +74,7 @@ int DlgComponents::modeIndex(const DwComponent& component) {
 }
 
 bool DlgComponents::isRemovable(const DwComponent& component) {
-    return component.getBuild()->uninstall_support && component.uninstall_support;
+    return component.isRemovable();
 }
 
 DlgComponents::Transition DlgComponents::nextState(int mode, char state, bool removable) {
@@ -119,7 +119,7 @@ void DlgComponents::refuse(const DwComponent& component, int mode, char state) {
     }
     if (state == '=' && !component.uninstall_support) {
         throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-            << format_message("err_comp_uninstall_not_supported", component.description);
+            << component.removalRefusal();
     }
     Log(Log::INFO)
         << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";

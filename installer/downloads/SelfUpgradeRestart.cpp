@@ -9,6 +9,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/system/StopSignals.h"
 #include "installer/downloads/SelfUpgrade.h"
 
 const char* const SelfUpgrade::PROXY_PASSWORD_VARIABLE = "DW_RESTART_PROXY_PASSWORD";
@@ -99,6 +100,9 @@ void SelfUpgrade::restart(const std::string& path, const Restart& restart) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(&argument[0]);
     argv.push_back(nullptr);
+    // The new program starts without our handler: a stop during its start
+    // waits, pending, until it has its own.
+    hold_stop_signals();
     ::execv(path.c_str(), argv.data());
     std::fprintf(stderr, "Can't re-run Deckwright: %s\n", std::strerror(errno));
     std::_Exit(1);

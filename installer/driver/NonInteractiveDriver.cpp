@@ -18,7 +18,7 @@
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/driver/CatalogueSelectors.h"
 #include "installer/driver/CommandNames.h"
-#include "installer/driver/CutJob.h"
+#include "installer/driver/CutJobRules.h"
 #include "installer/driver/Selectors.h"
 #include "installer/options/Options.h"
 #include "installer/options/RunSwitches.h"

@@ -25,7 +25,7 @@
 #include "installer/options/RunSwitches.h"
 #include "installer/process/SystemExit.h"
 #include "installer/reports/Reporter.h"
-#include "installer/reports/StatusReporter.h"
+#include "installer/run/RunContext.h"
 #include "installer/web/WebServerProcess.h"
 
 namespace driver {
@@ -61,38 +61,14 @@ std::string secretLinks(const Options& options, const std::string& secret) {
     exit_success(options);
 }
 
-/// Whether the system's package database holds a package step that did
-/// not finish.
-bool packageStepCut() {
-    SystemCommandRunner runner;
-    return dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
-}
-
 [[noreturn]] void answerStatus(const Options& options) {
     if (Lock::test(0) != 0) {
         std::cout << StatusReporter(Reporter::STATUS_BUSY,
                                     Messages().get("status_locked_by_another"));
         exit_success(options);
     }
-    // No run is going on: a failure flag left behind is that of an
-    // installation that was killed, whatever runs came after it; so is what
-    // the package manager holds unfinished (a run cut before it could
-    // write its flag).
-    const CutJobFiles files;
-    const CutJobFiles::Found found = files.find();
-    const StatusReporter::LastInstallation last = found.flagged() || packageStepCut()
-                                                      ? StatusReporter::LastInstallation::CUT
-                                                      : StatusReporter::LastInstallation::AS_RECORDED;
-    // The command that finishes the cut run's job, as its record says; or
-    // that the record cannot be read, which no command of this query mends.
-    const std::string finishing =
-        found.state == CutJobFiles::Found::READ ? found.job.finishingCommand() : std::string();
-    const std::string unreadable =
-        found.state == CutJobFiles::Found::DAMAGED
-            ? format_message("cut_record_unreadable", files.record(), found.why, "")
-            : std::string();
-    std::cout << StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last,
-                                finishing, unreadable);
+    SystemCommandRunner runner;
+    std::cout << idle_status(CutJob(RunContext::cutJobFilesOf(options, std::string())), runner);
     exit_success(options);
 }
 
@@ -108,6 +84,31 @@ bool packageStepCut() {
 }
 
 }  // namespace
+
+StatusReporter idle_status(const CutJob& cutJob, CommandRunner& runner) {
+    // No run is going on: a failure flag left behind is that of an
+    // installation that was killed, whatever runs came after it; so is what
+    // the package manager holds unfinished (a run cut before it could
+    // write its flag).
+    const bool stepCut = dpkg_journal_pending("") || !packages_left_unfinished(runner).empty();
+    const CutJobFiles::Found found = cutJob.find(stepCut);
+    const StatusReporter::LastInstallation last = found.flagged()
+                                                      ? StatusReporter::LastInstallation::CUT
+                                                      : StatusReporter::LastInstallation::AS_RECORDED;
+    // The command that finishes the cut run's job, as its record says; or
+    // that the record cannot be read (or is not there while the package
+    // database shows the cut), which no command of this query mends: the
+    // plain update is named only for a flag whose run left no package
+    // unfinished.
+    const std::string finishing =
+        found.state == CutJobFiles::Found::READ ? found.job.finishingCommand() : std::string();
+    const std::string unreadable =
+        found.state == CutJobFiles::Found::DAMAGED
+            ? format_message("cut_record_unreadable", cutJob.files().record(), found.why, "")
+            : std::string();
+    return StatusReporter(Reporter::STATUS_OK, Messages().get("status_not_locked"), last,
+                          finishing, unreadable);
+}
 
 std::string version_line() {
     return Messages().get("Deckwright") + " " + build_info::version + " (revision " +

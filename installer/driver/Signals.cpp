@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include "common/progress/Progress.h"
+#include "common/system/StopSignals.h"
 
 namespace driver {
 
@@ -15,6 +16,7 @@ void install_signal_handlers() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
     for (int signal : {SIGINT, SIGHUP, SIGTERM}) sigaction(signal, &action, nullptr);
+    release_stop_signals();
 }
 
 }  // namespace driver

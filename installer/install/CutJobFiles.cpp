@@ -61,7 +61,7 @@ const char* const CutJobFiles::kFlag = "/var/quindarel/deckwright-installation-f
 const char* const CutJobFiles::kRecordName = "deckwright-installation-job";
 
 CutJobFiles::CutJobFiles(const std::string& root, const std::string& flag)
-    : flag_(root + flag), record_(fileops::dirname(flag_) + "/" + kRecordName) {}
+    : flag_(root + (flag.empty() ? kFlag : flag)), record_(fileops::dirname(flag_) + "/" + kRecordName) {}
 
 bool CutJobFiles::flagged() const { return fileops::exists(flag_); }
 
@@ -87,6 +87,18 @@ CutJobFiles::Found CutJobFiles::find() const {
         return found;
     }
     found.state = Found::READ;
+    return found;
+}
+
+CutJobFiles::Found CutJobFiles::find(bool cutShown) const {
+    Found found = find();
+    if (!cutShown || found.state == Found::READ || found.state == Found::DAMAGED) return found;
+    found.why = found.state == Found::FLAG_ONLY
+                    ? "only the failure flag is there"
+                    : "neither it nor the failure flag is there";
+    found.state = Found::DAMAGED;
+    Log(Log::WARNING) << "The package database shows a run cut in its package step, and "
+                      << found.why << " to tell its job";
     return found;
 }
 

@@ -17,7 +17,7 @@ class CutJobFiles {
     static const char* const kRecordName;
 
     /// The files of the system below root ("" for the machine's own); flag:
-    /// the flag's path on that system (tests move it).
+    /// the flag's path on that system (tests move it; empty: kFlag).
     explicit CutJobFiles(const std::string& root = std::string(), const std::string& flag = kFlag);
 
     const std::string& flag() const { return flag_; }
@@ -39,6 +39,12 @@ class CutJobFiles {
         bool flagged() const { return state != NONE; }
     };
     Found find() const;
+    /// find(), where cutShown tells that the package database shows a run
+    /// cut in its package step: without a readable record beside it (the
+    /// flag alone, or nothing) that run's job cannot be known either, and
+    /// it is DAMAGED, not NONE or FLAG_ONLY (whose plain update finishes a
+    /// job whose packages are all done).
+    Found find(bool cutShown) const;
 
     bool flagged() const;
     /// Makes the flag (and its folder); false when it was there already.

@@ -4,6 +4,7 @@
 #include "installer/install/InstallDeb.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "common/progress/Progress.h"
 #include "common/repository/Repository.h"
 #include "common/repository/SourceSysDeb.h"
+#include "common/system/RunningCommand.h"
 #include "common/system/Sleep.h"
 #include "common/system/fileops.h"
 #include "common/text/FirstErrorLine.h"
@@ -35,6 +37,13 @@ constexpr int InstallDeb::kLockRetries;
 namespace {
 
 const char* const kLockBusy = "E: Could not get lock ";
+
+/// apt-get's closing line of a run with "--download-only": true of the
+/// fetch, which the operator does not know of as a run of its own, and
+/// misleading before the installation that follows it.
+bool downloadOnlyClosingLine(const std::string& line) {
+    return line == "Download complete and in download only mode";
+}
 
 /// Moves a package's progress on by a line of dpkg's ("Unpacking name
 /// (version) ...", "Setting up name:arch (version) ..."); other lines and
@@ -146,8 +155,15 @@ std::string diagnosticOutput(CommandRunner& runner, const std::string& command) 
 /// mirror that stopped answering, apt's (and dpkg's) own words, and the
 /// packages dpkg has left unfinished. untouched: dpkg's database is as it was
 /// before the run (error::PACKAGES_UNCHANGED, the system stable).
+/// The words of the system's error when a write finds the file system
+/// full (ENOSPC), as apt quotes them.
+const char kNoSpace[] = "No space left on device";
+
+/// fullFolder: the folder that a write found full, named after apt's words
+/// with what to do ("err_download_folder_full"); empty: none.
 error aptRunFailure(const std::string& output, const std::string& updateError, bool untouched,
-                    const std::vector<std::string>& unfinished) {
+                    const std::vector<std::string>& unfinished,
+                    const std::string& fullFolder = std::string()) {
     error failure = error::packages(error::REPEAT_USELESS,
                                     untouched ? error::STATE_STABLE : error::STATE_BROKEN,
                                     error::SUPPORT_NEEDED);
@@ -163,6 +179,10 @@ error aptRunFailure(const std::string& output, const std::string& updateError, b
     const std::string silent = apt_unanswering_mirror(output);
     if (!silent.empty()) {
         failure << format_message("err_mirror_stopped_answering", silent);
+        failure.push_back();
+    }
+    if (!fullFolder.empty()) {
+        failure << format_message("err_download_folder_full", fullFolder);
         failure.push_back();
     }
     addAptCause(failure, output, updateError);
@@ -300,7 +320,8 @@ int InstallDeb::runApt(const std::string& command, const std::vector<std::string
         const PackageStepCommand::Result run =
             step == Step::FETCH
                 ? PackageStepCommand::runStoppable(runner(), line, apt_->runEnvironment(),
-                                                   PackageStepCommand::Echo::LOG, status)
+                                                   PackageStepCommand::Echo::LOG, status,
+                                                   downloadOnlyClosingLine)
                 : PackageStepCommand::run(runner(), line, apt_->runEnvironment(),
                                           PackageStepCommand::Echo::LOG, follow, status);
         code = run.code;
@@ -443,6 +464,8 @@ void InstallDeb::fetchPackages() {
         getBaseCommand() + " -o APT::Status-Fd=1 --download-only" + installVerb(list) + words;
     std::string output;
     int code = -1;
+    // The status and a refused second run say what the run waits for.
+    showProgressStep("download_packages", Messages().get("downloading_pkgs"));
     // For the gauge the installation begins with its downloads.
     if (productsProgress()) productsProgress()->markInstallationStarted();
     try {
@@ -452,12 +475,37 @@ void InstallDeb::fetchPackages() {
             tellUnstartedRun(e, error::STATE_STABLE);
             throw;
         }
-        // A download-only run never starts dpkg: no package changed.
-        if (code != 0) throw aptRunFailure(output, apt_->lastUpdateError(), true, {});
+        // A download-only run never starts dpkg: no package changed. What
+        // it found full is its folder of package files, which apt's words
+        // do not name.
+        if (code != 0)
+            throw aptRunFailure(output, apt_->lastUpdateError(), true, {},
+                                output.find(kNoSpace) != std::string::npos ? archivesFolder()
+                                                                           : std::string());
     } catch (const error& failure) {
         reportRunFailure("download", failure, command, code, output);
         throw;
     }
+    Progress::step("install_start", Messages().get("installling_pkgs"));
+}
+
+std::string InstallDeb::archivesFolder() {
+    const std::string fallback = "/var/cache/apt/archives/";
+    try {
+        std::unique_ptr<RunningCommand> query =
+            runner().start("apt-config shell ARCHIVES Dir::Cache::archives/d");
+        const std::vector<std::string> lines = query->readLines();
+        query->close();
+        // ARCHIVES='/var/cache/apt/archives/'
+        const std::string prefix = "ARCHIVES='";
+        for (const std::string& line : lines)
+            if (line.compare(0, prefix.size(), prefix) == 0 && line.size() > prefix.size() + 1 &&
+                line.back() == '\'')
+                return line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    } catch (const error& e) {
+        Log(Log::WARNING) << "apt-config did not name the folder of package files: " << e.message();
+    }
+    return fallback;
 }
 
 void InstallDeb::downloadPackages() {

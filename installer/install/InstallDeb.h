@@ -89,6 +89,9 @@ class InstallDeb : public Installer {
     /// those of before (what they were before the run, empty when unknown),
     /// the system is stable and the error carries error::PACKAGES_UNCHANGED.
     error installFailure(const std::string& output, const std::string& before);
+    /// The folder apt-get downloads the package files to, as apt-config
+    /// tells it ("/var/cache/apt/archives/" when it cannot).
+    std::string archivesFolder();
     /// One read of dpkg's database: its states, kept as the states before
     /// the next run of apt-get, and what it holds unfinished. known: false
     /// when dpkg-query could not tell (logged; then both are empty).

@@ -335,7 +335,7 @@ std::string InstallYum::reinstallArguments(long long since) {
 
 void InstallYum::recoverInterruptedRun() {
     struct stat flag {};
-    const bool cut = ::stat(settings().cutJobFiles().flag().c_str(), &flag) == 0;
+    const bool cut = ::stat(cutJob().files().flag().c_str(), &flag) == 0;
     // Without the flag only what rpm holds in two versions is known.
     const std::string arguments =
         reinstallArguments(cut ? static_cast<long long>(flag.st_mtime) : kNever);

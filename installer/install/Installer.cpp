@@ -13,6 +13,7 @@
 #include "installer/configurators/DebianAPTConfigurator.h"
 #include "installer/configurators/YumConfigurator.h"
 #include "installer/install/ExtensionPackages.h"
+#include "installer/install/PackageRoles.h"
 
 Installer::Installer(Repository* repository, InstallerTree* tree,
                      SystemSpecificConfigurator* configurator, CommandRunner& runner,
@@ -21,7 +22,8 @@ Installer::Installer(Repository* repository, InstallerTree* tree,
       tree_(tree),
       configurator_(configurator),
       runner_(runner),
-      settings_(settings) {
+      settings_(settings),
+      cutJob_(settings.cutJobFiles()) {
     Log(Log::DEBUG) << "Installer::Installer: create ProductsProgress";
     progress_.reset(new ProductsProgress());
 }
@@ -63,13 +65,11 @@ void Installer::install() {
     ExtensionPackages extensions(runner_, settings_.extensionTool);
     extensions.removeExtensionPackages(*repository_, packages_);
     Progress::interruption_point();
-    const CutJobFiles::Found earlier = settings_.cutJobFiles().find();
-    announceEarlierJob(earlier);
     // The job and the flag come before the bootstrapper's packages: a run
     // cut in their maintainer scripts leaves a job that the next run must
     // find and finish as well. A run that cannot write them changes nothing.
-    const bool earlier_failure = keepJob(earlier);
-    runPrep(earlier_failure, earlier);
+    const bool earlier_failure = cutJob_.keep(settings_.job);
+    runPrep(earlier_failure);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
     // configured by POST would need a run that knows to repeat it.
@@ -82,7 +82,7 @@ void Installer::install() {
         // only a flag of an earlier run stays, with that run's own record.
         if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
             if (earlier_failure)
-                restoreRecord(earlier);
+                cutJob_.restoreEarlier(settings_.job);
             else
                 processInstallationFailureFlag(false);
         }
@@ -99,8 +99,8 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!settings_.cutJobFiles().flagged()) {
-        removeStrayRecord();
+    if (!cutJob_.flagged()) {
+        cutJob_.removeStrayRecord();
         // A run cut before its flag was there (one that could not write it)
         // may still have left packages half done.
         repairPackageDatabase();
@@ -139,20 +139,14 @@ std::vector<std::string> Installer::unfinishedPackages() { return {}; }
 bool Installer::interruptedRunFound() { return !unfinishedPackages().empty(); }
 
 void Installer::repairPackageDatabase() {
-    if (!settings_.cutJobFiles().flagged() && !interruptedRunFound()) return;
+    if (!cutJob_.flagged() && !interruptedRunFound()) return;
     // The repair is a package step of its own: a stop waits for its end.
     Progress::StopsHeld held;
     recoverInterruptedRun();
 }
 
 bool Installer::isProductPackage(const std::string& name) const {
-    if (!repository_) return false;
-    for (const Package* package : repository_->findByName(name.c_str())) {
-        const Package::type_t type = package->getType();
-        if (type == Package::BUILD || type == Package::THIRDPARTY || type == Package::EXTRAS)
-            return true;
-    }
-    return false;
+    return repository_ && ::isProductPackage(*repository_, name);
 }
 
 void Installer::refuseUnfinishedProductPackages() {
@@ -200,7 +194,7 @@ void Installer::refuseOffTarget() {
         << format_message("err_packages_off_target", names);
 }
 
-void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier) {
+void Installer::runPrep(bool earlier_failure) {
     try {
         installPrep();
     } catch (...) {
@@ -212,7 +206,7 @@ void Installer::runPrep(bool earlier_failure, const CutJobFiles::Found& earlier)
             processInstallationFailureFlag(false);
         // The run's own package step never began: the earlier run's job
         // stays what its record said.
-        if (earlier_failure) restoreRecord(earlier);
+        if (earlier_failure) cutJob_.restoreEarlier(settings_.job);
         throw;
     }
 }
@@ -258,82 +252,11 @@ void Installer::installPost(bool all_components) {
     }
 }
 
-bool Installer::createFailureFlag() {
-    const CutJobFiles files = settings_.cutJobFiles();
-    if (!files.raiseFlag()) {
-        Log(Log::DEBUG) << "DEBUG installation failure flag file exists: " << files.flag();
-        Log(Log::WARNING) << "WARNING: Failure of previous installation was detected! Bootstrapper "
-                             "post-actions will be executed for all components at the end of the "
-                             "current installation.";
-        return true;
-    }
-    Log(Log::DEBUG) << "DEBUG installation failure flag file does not exist: " << files.flag();
-    return false;
-}
-
-bool Installer::keepJob(const CutJobFiles::Found& earlier) {
-    const CutJobFiles files = settings_.cutJobFiles();
-    try {
-        if (!settings_.job.empty()) files.write(settings_.job);
-        return createFailureFlag();
-    } catch (const error& e) {
-        // Without them a run cut in its package step leaves a job that no
-        // later run can know: none begins. What this run wrote goes again.
-        Log(Log::WARNING) << "The failure flag and the job record were not written: "
-                          << e.message();
-        try {
-            if (earlier.flagged())
-                restoreRecord(earlier);
-            else
-                files.remove();
-        } catch (const error& left) {
-            Log(Log::WARNING) << "The job record was not removed: " << left.message();
-        }
-        error failure =
-            error::system(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_MAYBE);
-        failure.addMark(error::PACKAGES_UNCHANGED);
-        throw failure << format_message("err_cut_job_files_unwritable",
-                                        fileops::dirname(files.flag()), e.message());
-    }
-}
-
-void Installer::removeStrayRecord() {
-    try {
-        settings_.cutJobFiles().removeStrayRecord();
-    } catch (const error& e) {
-        Log(Log::WARNING) << "The record of an earlier installation's job was not removed: "
-                          << e.message();
-    }
-}
-
-void Installer::restoreRecord(const CutJobFiles::Found& earlier) {
-    if (earlier.state == CutJobFiles::Found::READ && earlier.job.text() == settings_.job.text())
-        return;
-    Log(Log::WARNING) << "The package step changed nothing: the record of the earlier run's job "
-                         "is kept as it was";
-    try {
-        // A damaged record stays one: the next run refuses to guess the job
-        // as this one's predecessor did.
-        settings_.cutJobFiles().restore(earlier);
-    } catch (const error& e) {
-        Log(Log::WARNING) << "The record of the earlier run's job was not restored: "
-                          << e.message();
-    }
-}
-
-void Installer::announceEarlierJob(const CutJobFiles::Found& earlier) const {
-    if (earlier.state != CutJobFiles::Found::READ || settings_.job.empty() ||
-        earlier.job.text() == settings_.job.text())
-        return;
-    Log(Log::OPERATOR) << format_message("cut_job_finished_too", earlier.job.finishingCommand());
-}
-
 bool Installer::processInstallationFailureFlag(bool create) {
-    const std::string& path = settings_.failureFlagFile;
+    const std::string& path = cutJob_.files().flag();
     try {
-        if (create) return createFailureFlag();
-        // The job goes first: a record without its flag is never read.
-        settings_.cutJobFiles().remove();
+        if (create) return cutJob_.raiseFlag();
+        cutJob_.finish();
     } catch (const error& e) {
         Log(Log::WARNING)
             << "Error occured while trying to process installation failure flag file: '" << path

@@ -8,7 +8,7 @@
 #include "common/progress/ProductsProgress.h"
 #include "common/repository/Repository.h"
 #include "common/system/CommandRunner.h"
-#include "installer/install/CutJobFiles.h"
+#include "installer/install/CutJob.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/install/InstallerTree.h"
 #include "installer/install/PackageTarget.h"
@@ -170,6 +170,7 @@ class Installer {
     SystemSpecificConfigurator* configurator() const { return configurator_; }
     CommandRunner& runner() const { return runner_; }
     const InstallerSettings& settings() const { return settings_; }
+    const CutJob& cutJob() const { return cutJob_; }
     ProductsProgress* productsProgress() const { return progress_.get(); }
     cpkgs_t& bootstrapperPackages() { return bootstrapperPackages_; }
     /// The start of a resolve: fills the bootstrapper packages and makes the
@@ -194,7 +195,6 @@ class Installer {
     void recordRemovedInTiny(const cpkgs_t& group, Repository& tiny) const;
     /// installGroup() of a group of removers and packages to install.
     void refuseMixedGroup(const cpkgs_t& group);
-    bool createFailureFlag();
     /// recoverInterruptedRun() when the flag is there or the package
     /// manager's database holds an interrupted run (interruptedRunFound()),
     /// holding stops meanwhile.
@@ -208,24 +208,8 @@ class Installer {
     void refuseOffTarget();
     /// installPrep(); when it fails, the flag that this run made goes again
     /// unless the package manager holds a package unfinished, and the
-    /// record of an earlier run's job (earlier) is put back.
-    void runPrep(bool earlier_failure, const CutJobFiles::Found& earlier);
-    /// Writes the run's job record (settings().job) beside the flag, when
-    /// the run has one, then raises the flag; true when the flag was there
-    /// (earlier: what the run found). A run that cannot write both throws
-    /// error::system() "err_cut_job_files_unwritable" (PACKAGES_UNCHANGED),
-    /// the files as it found them: no package may change without them.
-    bool keepJob(const CutJobFiles::Found& earlier);
-    /// Removes a record of an earlier run that no flag stands beside; a
-    /// failure is logged.
-    void removeStrayRecord();
-    /// After a package step that changed nothing while an earlier run's
-    /// job was cut: that job's record as it was found (earlier), not this
-    /// run's, whose job never began.
-    void restoreRecord(const CutJobFiles::Found& earlier);
-    /// Tells the operator, before the package step, that the run finishes
-    /// an earlier run's job that differs from its own.
-    void announceEarlierJob(const CutJobFiles::Found& earlier) const;
+    /// record of an earlier run's job is put back (CutJob::restoreEarlier()).
+    void runPrep(bool earlier_failure);
     void runPackageStep();
     /// A package step that changed nothing after this run's bootstrapper
     /// step installed packages: its error names them in place of "no
@@ -237,6 +221,9 @@ class Installer {
     SystemSpecificConfigurator* configurator_;
     CommandRunner& runner_;
     InstallerSettings settings_;
+    /// The keeper of the flag and the job record (settings_'s files): the
+    /// installer's record bookkeeping is all its.
+    CutJob cutJob_;
     cpkgs_t bootstrapperPackages_;
     /// "name version" of each package the bootstrapper step installed.
     std::string bootstrapped_;

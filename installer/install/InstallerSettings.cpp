@@ -11,5 +11,8 @@ InstallerSettings InstallerSettings::forRun(const Options& options) {
     settings.debug = options.debug;
     settings.osArch = Opsys().arch();
     settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
+    // The installer puts it below the configurator's root, as the run's
+    // readers do (RunContext::cutJobFiles()).
+    settings.failureFlagFile = CutJobFiles(std::string(), options.failureFlag).flag();
     return settings;
 }

@@ -54,6 +54,12 @@ std::string JobRecord::finishingCommand() const {
     return "deckwright update " + product;
 }
 
+std::string JobRecord::finishingCommand(const std::string& selected) const {
+    if (selected.empty() || selected == release || (operation != "add" && operation != "remove"))
+        return finishingCommand();
+    return "deckwright upgrade " + product + " " + release;
+}
+
 std::string JobRecord::text() const {
     std::ostringstream out;
     out << "operation " << operation << "\nproduct " << product << "\nrelease " << release

@@ -35,6 +35,12 @@ struct JobRecord {
     /// upgrade <product> <release>", "deckwright add|remove <product>
     /// --components <names>" or "deckwright update <product>".
     std::string finishingCommand() const;
+    /// The same from a system whose add and remove select the release
+    /// selected (the installed one; empty: unknown): an add or a remove of
+    /// another release names the upgrade to the record's release ("deckwright
+    /// upgrade <product> <release>"), which add and remove cannot select;
+    /// the run that finishes a cut job takes its components along.
+    std::string finishingCommand(const std::string& selected) const;
 
     /// The record as its file holds it.
     std::string text() const;

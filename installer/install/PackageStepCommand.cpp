@@ -68,7 +68,7 @@ PackageStepCommand::Result PackageStepCommand::run(CommandRunner& runner,
 
 PackageStepCommand::Result PackageStepCommand::runStoppable(
     CommandRunner& runner, const std::string& command, const CommandRunner::Environment& variables,
-    Echo echo, const StatusRecords& status) {
+    Echo echo, const StatusRecords& status, const LineFilter& logOnly) {
     std::unique_ptr<RunningCommand> child = runner.startWith(command, variables);
     Result result;
     // The start of an output line that a status record cut in two.
@@ -78,7 +78,7 @@ PackageStepCommand::Result PackageStepCommand::runStoppable(
         if (take_status_record(status, line)) return;
         result.output += line;
         result.output += '\n';
-        if (echo == Echo::LOG) Log(Log::OPERATOR) << line;
+        if (echo == Echo::LOG) Log(logOnly && logOnly(line) ? Log::INFO : Log::OPERATOR) << line;
         line.clear();
     });
     result.output += line;

@@ -29,6 +29,11 @@ class PackageStepCommand {
     /// Called with each output line (without its line end) as it comes.
     typedef std::function<void(const std::string& line)> LineObserver;
 
+    /// True for an output line that the log file keeps but the operator is
+    /// not shown with Echo::LOG (a line of the program's that says nothing
+    /// true of the run as a whole).
+    typedef std::function<bool(const std::string& line)> LineFilter;
+
     /// A status channel on the output's own pipe (apt-get's
     /// "-o APT::Status-Fd=1"): its records are whole lines that the program
     /// writes at once, so one may land in the middle of an output line
@@ -55,9 +60,11 @@ class PackageStepCommand {
     /// echo and status records, but the read is cancellable
     /// (RunningCommand::eachLine): a stop that may be honoured now ends the
     /// command with its process group and throws Progress::Interrupted.
+    /// Lines that logOnly matches are echoed to the log file alone.
     static Result runStoppable(CommandRunner& runner, const std::string& command,
                                const CommandRunner::Environment& variables, Echo echo,
-                               const StatusRecords& status = StatusRecords());
+                               const StatusRecords& status = StatusRecords(),
+                               const LineFilter& logOnly = LineFilter());
 
     /// The lines of an output, without their line ends; a last line without
     /// one counts, an empty output has none.

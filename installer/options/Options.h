@@ -86,6 +86,10 @@ class Options {
     command_kind_t commandKind = COMMAND_NONE;
     SourceUrl source;    ///< kDefaultSource
     std::string target;  ///< the home directory, "/", "quindarel"
+    /// The failure flag's path on the system a run changes, the one place
+    /// its writer and its readers (the status query too) take it from
+    /// (tests move it); empty: its own place (CutJobFiles::kFlag).
+    std::string failureFlag;
     /// The download proxy (empty host, port 3128). The password is registered
     /// as a secret by whoever sets it.
     ProxySettings proxy;

@@ -39,18 +39,21 @@ Outcome outcome_of(const ProgressShmBlock& block, StatusReporter::LastInstallati
     return {block.finished != 0, block.failed != 0, BLOCK_TEXT(block, error)};
 }
 
+/// The labels are the language's; in English "Deckwright failed: ",
+/// "Deckwright finished. ", "Overall progress: " and "Current step: ".
 void put_status_text(std::ostream& out, const ProgressShmBlock& block, const Outcome& outcome) {
+    const Messages messages;
     if (outcome.finished) {
         if (outcome.failed)
-            out << "Deckwright failed: " << outcome.error << "\n";
+            out << messages.get("status_label_failed") << outcome.error << "\n";
         else
-            out << "Deckwright finished. \n";
+            out << messages.get("status_label_finished") << "\n";
         out << "\n";
     }
     if (block.stage != 0) {
-        out << "Overall progress: " << block.stage << "/" << block.stage_n << ": - "
-            << BLOCK_TEXT(block, stage_title) << "\n";
-        out << "Current step: " << block.step << "/" << block.step_n << ": - "
+        out << messages.get("status_label_overall") << block.stage << "/" << block.stage_n
+            << ": - " << BLOCK_TEXT(block, stage_title) << "\n";
+        out << messages.get("status_label_step") << block.step << "/" << block.step_n << ": - "
             << BLOCK_TEXT(block, step_title) << "\n";
     }
 }

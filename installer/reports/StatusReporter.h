@@ -30,6 +30,10 @@ class StatusReporter : public Reporter {
     /// "status_installation_cut_by" naming the finishing command).
     std::ostream& put(std::ostream& out) const override;
 
+    LastInstallation last() const { return last_; }
+    const std::string& finishing() const { return finishing_; }
+    const std::string& cutText() const { return cutText_; }
+
   private:
     LastInstallation last_;
     std::string finishing_;

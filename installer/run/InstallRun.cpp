@@ -79,13 +79,6 @@ void installAndExamine(RunContext& run, ComponentsExamine& examine, Installer& i
     post_examine(run, installer, examine);
 }
 
-std::string descriptions(const std::vector<comp_cptr_t>& components) {
-    std::string text;
-    for (const comp_cptr_t& component : components)
-        text += (text.empty() ? "" : ", ") + component->description;
-    return text;
-}
-
 std::string names(const std::vector<comp_cptr_t>& components) {
     std::string text;
     for (const comp_cptr_t& component : components)
@@ -97,10 +90,7 @@ std::string names(const std::vector<comp_cptr_t>& components) {
 /// removal that would take installed components the operator did not name
 /// with it lists them and waits until they are named too.
 void refuseUnwantedRemovals(const ComponentsChangeset& changeset, bool removal_asked) {
-    const std::vector<comp_cptr_t> kept = changeset.getProtectedRemovals();
-    if (!kept.empty())
-        throw error::user(error::REPEAT_USELESS, error::STATE_STABLE, error::SUPPORT_NONE)
-            << format_message("err_comp_uninstall_not_supported", descriptions(kept));
+    changeset.refuseProtectedRemovals();
     if (!removal_asked) return;
     const std::vector<comp_cptr_t> taken = changeset.getImplicitRemovalsOfInstalled();
     if (!taken.empty())
@@ -197,7 +187,7 @@ void install_run(RunContext& run, ComponentsExamine& examine, Installer& install
 }
 
 bool interrupted_run_found(RunContext& run) {
-    return run.cutJobFiles().flagged();
+    return run.cutJob().flagged();
 }
 
 bool complete_interrupted_run(RunContext& run, Installer& installer) {

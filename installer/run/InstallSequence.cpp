@@ -147,9 +147,6 @@ void InstallSequence::prepare() {
     installer_.reset();
     tree_.reset(new ComponentTree(*run_.tree));
     InstallerSettings settings = InstallerSettings::forRun(run_.options);
-    // The installer puts it below the configurator's root, as the run's
-    // readers do (RunContext::cutJobFiles()).
-    settings.failureFlagFile = run_.failureFlag;
     // The command line's run names its job; a wizard's is the choice as it
     // stands at this preparation (the operator may have gone back).
     settings.job = run_.job.empty() ? driver::job_of_choice(*run_.catalogue, *run_.tree) : run_.job;

@@ -88,8 +88,12 @@ RunContext::RunContext(const Options& run_options, const DownloadSettings& run_d
 RunContext::~RunContext() = default;
 
 CutJobFiles RunContext::cutJobFiles() const {
-    return CutJobFiles(configurator ? configurator->get()->context().root : std::string(),
-                       failureFlag);
+    return cutJobFilesOf(options,
+                         configurator ? configurator->get()->context().root : std::string());
+}
+
+CutJobFiles RunContext::cutJobFilesOf(const Options& options, const std::string& root) {
+    return CutJobFiles(root, options.failureFlag);
 }
 
 void RunContext::readCatalogue() {

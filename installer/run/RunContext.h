@@ -12,6 +12,7 @@
 #include "installer/configurators/AutoConfigurator.h"
 #include "installer/downloads/DownloadSettings.h"
 #include "installer/downloads/FileFetcher.h"
+#include "installer/install/CutJob.h"
 #include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 #include "installer/loader/BuildLoader.h"
@@ -81,10 +82,17 @@ class RunContext {
     std::set<std::string> newProducts() const;
 
     /// The failure flag and the job record of the system the run changes:
-    /// failureFlag below the configurator's root (before the configurator is
-    /// made, the machine's own). The one place the run's writer (the
-    /// installer's settings) and its readers take them from.
+    /// the options' failureFlag below the configurator's root (before the
+    /// configurator is made, the machine's own). The one place the run's
+    /// writer (the installer's settings) and its readers take them from.
     CutJobFiles cutJobFiles() const;
+    /// The same files of a run of options below root: the status query's,
+    /// which has no run (root "": the machine's own, as a real run's
+    /// configurator has it).
+    static CutJobFiles cutJobFilesOf(const Options& options, const std::string& root);
+    /// The cut job of the system the run changes, over cutJobFiles(): what
+    /// the front ends ask of an earlier run's job.
+    CutJob cutJob() const { return CutJob(cutJobFiles()); }
 
     const Options& options;
     /// What the run selects: the options' own, or those that a command's
@@ -115,8 +123,6 @@ class RunContext {
     /// What the change of the run is doing, for the record that the installer
     /// keeps beside its failure flag (the command-line driver fills it).
     JobRecord job;
-    /// The flag's path on the system (tests move it).
-    std::string failureFlag = CutJobFiles::kFlag;
 
   private:
     bool installedReadWithCatalogue_;

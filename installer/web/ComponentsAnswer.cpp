@@ -73,7 +73,7 @@ class ComponentSender : public ComponentManager::Visitor {
         element->SetAttribute("markedForRemove",
                               boolean_text(changeset_->isMarkedForRemove(component, true)));
         element->SetAttribute("installed", boolean_text(component->isInstalled()));
-        element->SetAttribute("uninstall_support", boolean_text(component->uninstall_support));
+        element->SetAttribute("uninstall_support", boolean_text(component->isRemovable()));
         if (component->isRequired()) element->SetAttribute("required", "true");
         set_xml_attribute(*element, "description", component->description);
     }

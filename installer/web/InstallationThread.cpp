@@ -40,6 +40,18 @@ void InstallationThread::rethrowSaved() const {
     if (finished() && saved_) std::rethrow_exception(saved_);
 }
 
+bool InstallationThread::stopped(std::string* left) const {
+    if (!savedAny()) return false;
+    try {
+        std::rethrow_exception(saved_);
+    } catch (const Progress::Interrupted& interrupted) {
+        *left = interrupted.left;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void InstallationThread::run() {
     Log(Log::DEBUG) << "DEBUG: InstallationThread: do_job() entry.";
     try {

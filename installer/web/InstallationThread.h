@@ -54,6 +54,10 @@ class InstallationThread {
     void rethrowSaved() const;
     /// Whether the finished job saved an exception for the loop.
     bool savedAny() const { return finished() && saved_; }
+    /// Whether the finished job was ended by the operator's stop (it saved
+    /// Progress::Interrupted); *left gets what the stop left on the system,
+    /// in the operator's words ("" when unknown).
+    bool stopped(std::string* left) const;
 
     /// What the job logged, for the progress and log answers (loop's thread).
     Log::ConsoleMessages& console() { return *console_; }

@@ -117,6 +117,7 @@ void sendProgress(BackendProtocol& protocol, const ProgressView& view,
         }
     }
     add_xml_text_child(*protocol.answerRoot(), "console", view.console);
+    if (view.stopped) add_xml_text_child(*protocol.answerRoot(), "stopped", view.stopLeft);
     protocol.sendOptions(view.progressTimeout, view.webPort);
 }
 

@@ -29,6 +29,10 @@ struct ProgressView {
     std::string console;    ///< the console text, ready for the page
     bool finished = false;  ///< the job ended and no console text is left
     bool success = false;
+    /// The operator's stop ended the installation; stopLeft says what it
+    /// left on the system ("" when unknown).
+    bool stopped = false;
+    std::string stopLeft;
     int webPort = BackendProtocol::kWebPort;
     long progressTimeout = 30;  ///< the options' web_progress_info_connection_timeout
 };
@@ -51,7 +55,8 @@ std::vector<ProgressRelease> progressReleases(const BuildManager& catalogue);
 
 /// The progress "products" (one per release being installed, or, before the
 /// installation registered its packages, the selected releases as
-/// "waiting"), then "console" and "options".
+/// "waiting"), then "console", for an installation that the operator's
+/// stop ended "stopped" with what the stop left as its text, and "options".
 void sendProgress(BackendProtocol& protocol, const ProgressView& view,
                   const std::vector<ProgressRelease>& releases);
 

@@ -189,6 +189,9 @@ bool RunWizardSession::applySelection(
                                                          REQ_REMOVE, true);
         tree.accept(remove);
     }
+    // The page offers no removal of such a component; a request for one
+    // is refused as the command line refuses it.
+    changes.refuseProtectedRemovals();
     tree.resolveComponents(&changes);
     if (needs_operator(changes)) return false;
     tree.applyChanges(changes);

@@ -105,6 +105,11 @@ WebServerProcess::PageServer WebBackend::pageServerWithAccess() {
 
 void WebBackend::restartEndedPageServer() {
     if (!server_ || !server_->ended()) return;
+    // A stop that ends the wizard does not start the pages again only to
+    // stop them. One held by the package step does, for the browser to
+    // follow the installation to its end.
+    if (Progress::was_interrupted() || (Progress::stop_requested() && Progress::stop_allowed_now()))
+        return;
     try {
         server_->start();
     } catch (const error& e) {
@@ -142,6 +147,11 @@ void WebBackend::handOnStop() {
 }
 
 void WebBackend::checkStop() {
+    // A job that ended with what it saved for the loop (its interruption)
+    // has carried the stop out: a stop after that is the operator's next,
+    // and ends the wizard while it still waits for a browser to fetch the
+    // outcome.
+    if (stop_handed_on_ && installation_ && installation_->savedAny()) stop_handed_on_ = false;
     // Once handed on, the request is the installation's: taking it again
     // here would only log the stop anew at every wait.
     if (installationRunning() && stop_handed_on_) return;
@@ -199,6 +209,11 @@ void WebBackend::handle(const std::string& text) {
         ending_ = Ending::NONE;
     } catch (const error& e) {
         protocol_.sendError(e.message(), e.className());
+        // The failure of the catalogue's reading, as every page that needs
+        // the catalogue gets it meanwhile.
+        if (catalogue_failures_ > 0 && !last_error_.empty() &&
+            e.message().compare(0, last_error_.size(), last_error_) == 0)
+            tellCatalogueRetry();
         pending_answer_ = PendingAnswer::NONE;
         ending_ = Ending::NONE;
     }

@@ -187,7 +187,8 @@ class WebBackend {
     /// loop. While one runs, the loop says once that the stop was received
     /// and leaves it to the installation's thread, which carries it out at
     /// its next step; a stop that came while the loop was answering, or on
-    /// another thread, is seen at the next wait too.
+    /// another thread, is seen at the next wait too. Once the job has ended
+    /// by that stop, another stop ends the loop.
     void checkStop();
     /// Whether an installation job runs whose final status the pages have
     /// not yet asked for.
@@ -258,6 +259,11 @@ class WebBackend {
     /// Records a failed reading of the catalogue: the failure, the pause
     /// before the next reading and the advice to try again then.
     void failCatalogue(const error& e);
+    /// Adds to the error answer of a failed reading of the catalogue when
+    /// the next reading comes ("catalogue_retry_in", in seconds, rounded
+    /// up) and why the last one failed ("catalogue_failure"), for the page
+    /// to count down and to say during the next reading.
+    void tellCatalogueRetry();
     /// Lets the next step read the catalogue at once (the operator changed
     /// what it is read with, or started anew).
     void readCatalogueAtOnce() { catalogue_failures_ = 0; }
@@ -313,6 +319,7 @@ class WebBackend {
     /// Failed readings of the catalogue in a row, and when the next may be.
     int catalogue_failures_ = 0;
     std::chrono::steady_clock::time_point next_catalogue_reading_;
+    std::string catalogue_failure_;  ///< why the last reading failed
 
     bool request_waiting_ = false;  ///< a received request waits for its answer
     Stage stage_ = Stage::WAITING;

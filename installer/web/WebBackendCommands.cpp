@@ -343,6 +343,7 @@ void WebBackend::sendProgressAnswer(ProgressText text) {
     const bool last = installation_->savedAny();
     view.finished = last || (finished && view.console.size() <= 2);
     view.success = installation_->succeeded() && !last;
+    view.stopped = installation_->stopped(&view.stopLeft);
     view.progressTimeout = settings_.progress_timeout;
     view.webPort = settings_.server.port;
     sendProgress(protocol_, view, progress_releases_);

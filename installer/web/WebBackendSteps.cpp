@@ -1,5 +1,7 @@
 // The steps of the web backend: the work that the commands set off, run
 // before the answer leaves. Each step names the stage that follows it.
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -7,9 +9,11 @@
 #include "common/base/CustomerFeedback.h"
 #include "common/base/FormatMessage.h"
 #include "common/base/Log.h"
+#include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/progress/Progress.h"
 #include "common/system/Opsys.h"
+#include "common/text/XmlText.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -124,9 +128,21 @@ void WebBackend::failCatalogue(const error& e) {
         cataloguePause(catalogue_failures_, settings_.catalogue_pause);
     next_catalogue_reading_ = std::chrono::steady_clock::now() + pause;
     failStep(e.message());
+    catalogue_failure_ = e.message();
+    // A source given on the command line cannot be changed in the pages:
+    // only another start of the wizard reads another one.
+    last_error_ += "\n" + Messages().get(locked() ? "web_catalogue_restart_with_source"
+                                                  : "web_catalogue_change_source");
+}
+
+void WebBackend::tellCatalogueRetry() {
     // Rounded up: the page never promises a try sooner than it comes.
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(pause).count();
-    last_error_ += format_message("web_catalogue_try_again", std::to_string(seconds));
+    const auto left = std::chrono::ceil<std::chrono::seconds>(next_catalogue_reading_ -
+                                                              std::chrono::steady_clock::now());
+    TiXmlElement& root = *protocol_.answerRoot();
+    set_xml_attribute(root, "catalogue_retry_in",
+                      std::to_string(std::max<long long>(0, left.count())));
+    set_xml_attribute(root, "catalogue_failure", catalogue_failure_);
 }
 
 void WebBackend::stepCatalogue() {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "common/system/HostInfo.h"
 #include "common/system/NetworkInterfaces.h"
 #include "common/system/RunningCommand.h"
+#include "common/system/Sleep.h"
 #include "common/text/RandomToken.h"
 #include "common/text/TextEscape.h"
 #include "installer/options/RunSwitches.h"
@@ -88,7 +90,7 @@ WebServerProcess::WebServerProcess(PageServer server, const Settings& settings,
 
 WebServerProcess::~WebServerProcess() {
     try {
-        stop(500);
+        stop(kFinishingMilliseconds);
     } catch (...) {
     }
 }
@@ -228,10 +230,22 @@ bool WebServerProcess::ended() {
     return true;
 }
 
-bool WebServerProcess::stop(int /*milliseconds*/) {
+bool WebServerProcess::stop(int milliseconds) {
     if (pid_ <= 0) return true;
     ::kill(pid_, SIGTERM);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    // The page server sends the answers it has begun before it ends: the
+    // installer's last one tells the browser how the installation ended.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    pid_t reaped = 0;
+    while ((reaped = ::waitpid(pid_, nullptr, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < until)
+        sleep_milliseconds(10);
+    if (reaped == 0) {
+        Log(Log::WARNING) << "Warning: the web server (PID " << pid_ << ") did not end in "
+                          << milliseconds << " ms and is killed";
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     Log(Log::INFO) << "DEBUG: web server PID=" << pid_ << " was stopped.";
     pid_ = 0;

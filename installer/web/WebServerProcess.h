@@ -32,8 +32,12 @@ class WebServerProcess {
         int port = 8447;
     };
 
+    /// How long the destructor's stop() gives the page server to send the
+    /// answers it has begun: above the page server's own bound.
+    static constexpr int kFinishingMilliseconds = 3000;
+
     WebServerProcess(PageServer server, const Settings& settings, CommandRunner& runner);
-    /// stop(); never throws.
+    /// stop(kFinishingMilliseconds); never throws.
     ~WebServerProcess();
     WebServerProcess(const WebServerProcess&) = delete;
     WebServerProcess& operator=(const WebServerProcess&) = delete;
@@ -49,8 +53,10 @@ class WebServerProcess {
     /// whatever means, even SIGKILL.
     void start();
     /// Stops the child that start() made and has not been reaped yet: SIGTERM
-    /// to it alone, then waits for it. Without such a child it does nothing:
-    /// never a signal to a process id of 0 or less. Returns true.
+    /// to it alone (the page server then sends the answers it has begun),
+    /// waits up to milliseconds for it to end, then kills it with SIGKILL
+    /// and reaps it. Without such a child it does nothing: never a signal
+    /// to a process id of 0 or less. Returns true.
     bool stop(int milliseconds);
     /// Whether the child that start() made has ended since (it is then
     /// reaped, logged with its status, and pid() is 0). Never blocks.

@@ -140,6 +140,54 @@ class HttpServerTest : public ::testing::Test {
 
 class WorkerCountTest : public HttpServerTest, public ::testing::WithParamInterface<const char*> {};
 
+/// Answers once the test writes a byte to the pipe whose read end user_data
+/// names; waits for it meanwhile.
+void gatedPage(dwhttpd_arg* arg) {
+    const int gate = *static_cast<int*>(arg->user_data);
+    char byte = 0;
+    if (::read(gate, &byte, 1) != 1) {
+        arg->wait_fd = gate;
+        return;
+    }
+    dwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    arg->flags |= DWHTTPD_END_OF_OUTPUT;
+}
+
+// A server that is to end once its answers are out counts the requests it
+// serves: one whose answer waits counts until the answer is out, and neither
+// no connection nor a kept connection between requests counts.
+TEST(HttpServerEnd, ARequestCountsAsInProgressUntilItsAnswerIsOut) {
+    TempDir dir;
+    int gate[2];
+    ASSERT_EQ(0, ::pipe2(gate, O_CLOEXEC | O_NONBLOCK));
+    std::string words[] = {dir.path() + "/deckwright", "-ports", "127.0.0.1:0"};
+    char* argv[] = {&words[0][0], &words[1][0], &words[2][0], nullptr};
+    dwhttpd_ctx* ctx = dwhttpd_init(3, argv);
+    dwhttpd_register_uri(ctx, "/gated", gatedPage, &gate[0]);
+    // The server runs on this thread: the count is read between its turns.
+    auto turnsUntil = [ctx](int count) {
+        for (int i = 0; i < 1000; ++i) {
+            if (dwhttpd_requests_in_progress(ctx) == count) return true;
+            dwhttpd_poll(ctx, 10);
+        }
+        return false;
+    };
+    EXPECT_EQ(0, dwhttpd_requests_in_progress(ctx));
+    RawClient client(dwhttpd_get_port(ctx, 0));
+    client.send("GET /gated HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_TRUE(turnsUntil(1));
+    for (int i = 0; i < 5; ++i) dwhttpd_poll(ctx, 10);
+    EXPECT_EQ(1, dwhttpd_requests_in_progress(ctx)) << "the answer still waits";
+    ASSERT_EQ(1, ::write(gate[1], "x", 1));
+    EXPECT_TRUE(turnsUntil(0));
+    dwhttpd_fini(ctx);
+    const std::string response = client.readAll();
+    EXPECT_EQ(0u, response.rfind("HTTP/1.1 200 OK", 0)) << response;
+    EXPECT_EQ("ok", response.substr(response.size() - 2)) << response;
+    ::close(gate[0]);
+    ::close(gate[1]);
+}
+
 TEST_P(WorkerCountTest, CurlReachesAPageOverIpv4AndIpv6) {
     dir.write("index.html", "<p>index</p>");
     TestServer server(

@@ -1,15 +1,19 @@
 // Slow and greedy clients: time-outs, the cap per address and bounded
 // memory, against raw sockets on loopback.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "httpd/DescriptorLimit.h"
 #include "httpd/dwhttpd.h"
 #include "tests/httpd/RawClient.h"
 #include "tests/httpd/TestServer.h"
@@ -166,6 +170,118 @@ TEST(SlowClientsTest, AServerRaisesTheLimitOfOpenFilesTowardsTheHardLimit) {
     if (files.rlim_max <= 1024) GTEST_SKIP() << "the hard limit of open files is 1,024";
     const rlim_t raised = std::min<rlim_t>(files.rlim_max, 4096);
     EXPECT_EQ(seen, std::to_string(raised) + " of " + std::to_string(files.rlim_max));
+}
+
+/// The highest descriptor of a connection this process accepted on port:
+/// a socket whose own port is port and that does not listen.
+int highestAcceptedDescriptor(int port) {
+    int highest = -1;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_storage own = {};
+        socklen_t length = sizeof own;
+        int listens = 0;
+        socklen_t size = sizeof listens;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&own), &length) != 0 ||
+            ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens)
+            continue;
+        const int ownPort =
+            own.ss_family == AF_INET
+                ? ntohs(reinterpret_cast<sockaddr_in*>(&own)->sin_port)
+                : own.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&own)->sin6_port)
+                                            : -1;
+        if (ownPort == port) highest = std::max(highest, fd);
+    }
+    return highest;
+}
+
+/// `count` connections to a port from a process of their own, so that the
+/// server's descriptors are its own alone, held silent while this lives.
+class SilentConnectionsElsewhere {
+  public:
+    SilentConnectionsElsewhere(int port, int count) {
+        int hold[2], ready[2];
+        if (::pipe2(hold, O_CLOEXEC) != 0) return;
+        if (::pipe2(ready, O_CLOEXEC) != 0) {
+            ::close(hold[0]);
+            ::close(hold[1]);
+            return;
+        }
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) holdConnections(port, count, hold, ready);
+        ::close(hold[0]);
+        ::close(ready[1]);
+        hold_ = hold[1];
+        char byte = 0;
+        connected_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~SilentConnectionsElsewhere() {
+        if (hold_ >= 0) ::close(hold_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    SilentConnectionsElsewhere(const SilentConnectionsElsewhere&) = delete;
+    SilentConnectionsElsewhere& operator=(const SilentConnectionsElsewhere&) = delete;
+
+    /// Whether all have connected.
+    bool connected() const { return connected_; }
+
+  private:
+    /// The child: system calls alone (the parent runs a server thread).
+    [[noreturn]] static void holdConnections(int port, int count, const int hold[2],
+                                             const int ready[2]) {
+        ::close(hold[1]);
+        ::close(ready[0]);
+        sockaddr_in to = {};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0)
+                ::_exit(1);
+        }
+        char byte = 'r';
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        while (::read(hold[0], &byte, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+
+    pid_t pid_ = -1;
+    int hold_ = -1;
+    bool connected_ = false;
+};
+
+// A server whose open files are limited (here to 256) keeps its clients
+// below its ceiling, the limit less a reserve for its own files, and at the
+// ceiling makes room for a newcomer by closing the connection that waited
+// longest for its request: after more silent connections than it may hold,
+// two clients in a row are served (the first still open when the second
+// comes), and the highest client descriptor is the one just below the
+// ceiling.
+TEST(SlowClientsTest, AtItsLimitOfOpenFilesAServerServesNewcomersBelowItsCeiling) {
+    const std::string seen = runInChild([] {
+        struct rlimit files = {256, 256};
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return std::string("cannot lower");
+        TempDir dir;
+        dir.write("a.txt", "served");
+        TestServer server(dir.path(), {{"root", dir.path()}, {"max_conns_per_ip", "1000"}});
+        const int ceiling = clientDescriptorCeiling();
+        const SilentConnectionsElsewhere silent(server.port(), ceiling + 20);
+        if (!silent.connected()) return std::string("no silent connections");
+        const std::string get = "GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n";
+        RawClient first(server.port());
+        const int firstStatus = first.send(get) ? statusOf(first.readResponse()) : 0;
+        RawClient second(server.port());
+        const int secondStatus = second.send(get) ? statusOf(second.readResponse()) : 0;
+        const int highest = highestAcceptedDescriptor(server.port());
+        return std::to_string(firstStatus) + " " + std::to_string(secondStatus) +
+               ", highest client descriptor " + std::to_string(highest - ceiling) +
+               " from the ceiling";
+    });
+    EXPECT_EQ(seen, "200 200, highest client descriptor -1 from the ceiling");
 }
 
 /// A short page that says its length, so that its connection is kept.

@@ -7,9 +7,9 @@ namespace translation {
 
 const std::vector<SetShape>& setShapes() {
     static const std::vector<SetShape> shapes = {
-        {MessageSet::ERROR, "error", &MessageLanguage::error, 250, 250},
-        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 282, 282},
-        {MessageSet::WEB, "web", &MessageLanguage::web, 166, 139},
+        {MessageSet::ERROR, "error", &MessageLanguage::error, 253, 253},
+        {MessageSet::CONSOLE, "console", &MessageLanguage::console, 287, 287},
+        {MessageSet::WEB, "web", &MessageLanguage::web, 171, 144},
     };
     return shapes;
 }

@@ -32,7 +32,7 @@ TEST(CatalogueTest, EnglishSetsHaveTheirKeysOnceAndTheirPlaceholders) {
             english_only += translation::englishOnlyKeys().count(entry.first);
         }
     }
-    EXPECT_EQ(698u, all.size());
+    EXPECT_EQ(711u, all.size());
     EXPECT_EQ(27u, english_only);
     for (const auto& entry : translation::englishTexts(MessageSet::ERROR))
         EXPECT_TRUE(entry.first.rfind("err_", 0) == 0 || entry.first.rfind("param_", 0) == 0)
@@ -83,7 +83,7 @@ TEST(CatalogueTest, EveryLanguageShowsItsTextsOverEnglish) {
     for (const MessageLanguage& language : messageLanguages()) {
         Messages::setLocale(language.code);
         EXPECT_EQ(std::string(language.code) + ".UTF-8", Messages().getLocale());
-        const MessageMap expected = expectedTexts(language);
+        const MessageMap expected = shownTexts(language);
         EXPECT_EQ(english_keys.size(), expected.size()) << language.code;
         for (const std::string& key : english_keys)
             EXPECT_EQ(expected.at(key), Messages().get(key)) << language.code << " " << key;

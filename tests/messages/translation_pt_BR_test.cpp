@@ -218,7 +218,7 @@ TEST(BrazilianCatalogueTest, LettersBeyondAsciiAreTheLanguagesOwn) {
     // the web texts: ã õ ç á â é ê í ó, É Ú and the one-character ellipsis
     translation::expectLettersOfUnit(kBrazilian, translation::MessageSet::WEB,
                                      {0x00E3, 0x00F5, 0x00E7, 0x00E1, 0x00E2, 0x00E9, 0x00EA,
-                                      0x00ED, 0x00F3, 0x00C9, 0x00DA, 0x2026});
+                                      0x00ED, 0x00F3, 0x00FA, 0x00C9, 0x00DA, 0x2026});
 }
 
 }  // namespace

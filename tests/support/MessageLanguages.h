@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/BidiIsolation.h"
 #include "common/base/Messages.h"
 #include "messages/MessageSets.h"
 
@@ -91,8 +92,14 @@ inline std::vector<std::string> translatedLanguageCodes() {
     return codes;
 }
 
-/// The texts a catalogue of language shows: English, then the language's own
-/// texts over them, filled in the catalogue's order (console, web, error).
+/// Whether the language is written right to left (Hebrew, Arabic).
+inline bool rightToLeftLanguage(const MessageLanguage& language) {
+    return std::string(language.code) == "he_IL" || std::string(language.code) == "ar";
+}
+
+/// The texts of a catalogue of language as written: English, then the
+/// language's own texts over them, filled in the catalogue's order
+/// (console, web, error).
 inline MessageMap expectedTexts(const MessageLanguage& language) {
     MessageMap texts;
     for (const MessageLanguage* l : {&messageLanguages().front(), &language}) {
@@ -103,11 +110,24 @@ inline MessageMap expectedTexts(const MessageLanguage& language) {
     return texts;
 }
 
+/// The texts a catalogue of language shows: expectedTexts, but a
+/// right-to-left language shows its own console and error texts with their
+/// left-to-right runs isolated.
+inline MessageMap shownTexts(const MessageLanguage& language) {
+    MessageMap texts = expectedTexts(language);
+    if (!rightToLeftLanguage(language)) return texts;
+    MessageMap own;
+    language.console(own);
+    language.error(own);
+    for (const auto& entry : own) texts[entry.first] = bidi::isolateRuns(entry.second);
+    return texts;
+}
+
 /// The first key whose text the current catalogue shows otherwise than the
 /// catalogue of language would; empty when all agree.
 inline std::string firstKeyShownOtherwise(const std::string& language) {
     Messages messages;
-    for (const auto& entry : expectedTexts(messageLanguage(language)))
+    for (const auto& entry : shownTexts(messageLanguage(language)))
         if (messages.get(entry.first) != entry.second) return entry.first;
     return std::string();
 }

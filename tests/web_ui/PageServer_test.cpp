@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/system/SelfSignedCertificate.h"
 #include "common/text/tinybind.h"
@@ -472,6 +474,59 @@ TEST(PageServerBusyInstaller, PagesTellThatTheWizardIsRefreshingAndNothingWaits)
     for (int i = 0; i < 100 && statusOf(again = server.get("/installer/", cookie)) == 503; ++i) {
     }
     EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos) << again;
+}
+
+/// An installer whose reading of the catalogue failed: every request gets
+/// the failure with the time of the next reading, until the test makes it
+/// busy with that reading (as BusyInstaller).
+class RetryingInstaller : public BusyInstaller {
+  public:
+    std::string exchange(const std::string& request) override {
+        if (reading_) return BusyInstaller::exchange(request);
+        return answerText("error", "",
+                          " error_message=\"The catalogue cannot be read: 404 &lt;x&gt;\" "
+                          "error_class=\"system\" catalogue_retry_in=\"7\" "
+                          "catalogue_failure=\"The catalogue cannot be read: 404 &lt;x&gt;\"");
+    }
+    void startReading() { reading_ = true; }
+
+  private:
+    std::atomic<bool> reading_{false};
+};
+
+// A failed reading of the catalogue: the page counts down to the next try
+// and has a button that posts the start anew (with the session's token) to
+// try at once; while the next reading runs, the page that asks the browser
+// to wait says why it is read again, escaped as text.
+TEST(PageServerCatalogueRetry, TheNextTryIsCountedAndItsReasonShownDuringIt) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    RetryingInstaller installer;
+    PageServerSettings settings;
+    settings.backend = &installer;
+    settings.backend_patience_milliseconds = 300;
+    PageServerThread server(work / "empty", "letmein", settings);
+    const std::string entry = server.get("/?secret=letmein", "");
+    const std::size_t at = entry.find("Set-Cookie: ");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string cookie =
+        "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
+    const std::string page = server.get("/installer/summary.html", cookie);
+    EXPECT_NE(page.find("The catalogue cannot be read: 404 &lt;x&gt;"), std::string::npos) << page;
+    EXPECT_NE(page.find("<span id=\"catalogue_countdown\">7</span>"), std::string::npos) << page;
+    EXPECT_NE(page.find("action=\"/installer/clear.html\" method=\"post\""), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("name=\"csrf_token\" value=\""), std::string::npos) << page;
+    EXPECT_NE(page.find(html_escape(Messages().get("web_catalogue_try_now"))), std::string::npos)
+        << page;
+    installer.startReading();
+    const std::string waiting = server.get("/installer/summary.html", cookie);
+    EXPECT_EQ(statusOf(waiting), 503) << waiting;
+    EXPECT_NE(waiting.find(html_escape(format_message("web_catalogue_retrying",
+                                                      "The catalogue cannot be read: 404 <x>"))),
+              std::string::npos)
+        << waiting;
+    installer.finish();
 }
 
 /// The stand-in installer that, while held, keeps every request it gets

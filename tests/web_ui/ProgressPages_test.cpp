@@ -88,7 +88,8 @@ TEST_F(ProgressPages, OnlyTheNoteOfTheStatusShowsAndRunningProductsHideTheSucces
         {"in_progress", "_progress", true}, {"completed", "_ok", false},
         {"failed", "_error", false},
     };
-    const char* parts[] = {"_waiting", "_inprogress", "_progress", "_ok", "_error"};
+    // The stop's note shows only when the feed tells a stop.
+    const char* parts[] = {"_waiting", "_inprogress", "_progress", "_ok", "_error", "_stopped"};
     for (const Case& c : cases) {
         TiXmlDocument document;
         document.Parse(productXml("p", c.status, "5").c_str());
@@ -144,6 +145,13 @@ TEST_F(ProgressPages, TheFeedForNoneOneAndTwoProducts) {
     EXPECT_EQ(feed(),
               "[[{\"prodId\":\"a\\\"b\\u003c\\u002fscript\\u003e\",\"status\":\"completed\","
               "\"percentage\":\"100\"},{\"prodId\":\"c\",\"status\":\"failed\"}]]");
+    // The operator's stop ended the installation: what it left comes last.
+    backend_.answers["get_progress_delta"] = answerText(
+        "ok", "<products>" + productXml("vexon", "failed", "0") + "</products><console/><stopped>" +
+                  xmlText("No package was changed. </script>") + "</stopped>");
+    EXPECT_EQ(feed(),
+              "[[{\"prodId\":\"vexon\",\"status\":\"failed\",\"percentage\":\"0\"}],[],"
+              "[{\"stopped\":\"No package was changed. \\u003c\\u002fscript\\u003e\"}]]");
 }
 
 TEST_F(ProgressPages, AFailedFeedIsAnEmptyListAndAScriptWithoutLoginGets401) {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/filesystem.hpp>
 #include <chrono>
@@ -625,6 +626,15 @@ TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
                   statuses[i] == 200 ? 1 : 0)
             << i << ": " << statuses[i];
     }
+    // The log says why those were turned away: a full queue, not a check
+    // that could not be done.
+    if (std::count(statuses.begin(), statuses.end(), 503) > 0) {
+        EXPECT_NE(log_.text().find("Login refused: too many logins are being checked"),
+                  std::string::npos)
+            << log_.text();
+    }
+    EXPECT_EQ(log_.text().find("the password check could not be done"), std::string::npos)
+        << log_.text();
     Browser browser;
     EXPECT_EQ(statusOf(logIn(browser, "right+horse")), 200);
     EXPECT_TRUE(isPage(request(browser, "GET", "/page")));
@@ -650,6 +660,12 @@ TEST_F(PasswordLoginTest, APamErrorIsNoWrongPassword) {
     }
     EXPECT_TRUE(isLoginPage(request(browser, "GET", "/page")));
     EXPECT_EQ(log_.text().find("Failed login"), std::string::npos) << log_.text();
+    // The log names the cause, not a full queue.
+    EXPECT_NE(log_.text().find("Login refused: the password check could not be done"),
+              std::string::npos)
+        << log_.text();
+    EXPECT_EQ(log_.text().find("too many logins are being checked"), std::string::npos)
+        << log_.text();
 }
 
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {

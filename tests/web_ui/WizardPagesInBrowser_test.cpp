@@ -56,6 +56,19 @@ class WizardPagesInBrowser : public ::testing::Test {
         return false;
     }
 
+    /// Waits until the installer has been sent count requests of command
+    /// (the limit only ends a broken page).
+    static bool waitForRequests(const std::string& command, std::size_t count) {
+        for (int i = 0; i < 1500; ++i) {
+            std::size_t seen = 0;
+            for (const std::string& request : FixtureBackend::shared().requests())
+                if (FixtureBackend::commandOf(request) == command) ++seen;
+            if (seen >= count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
     std::string field(const std::string& name) {
         return browser_.script("return document.getElementsByName('" + name + "')[0].value");
     }
@@ -177,6 +190,43 @@ TEST_F(WizardPagesInBrowser, TheProgressPagePollsUntilCompletedAndShowsOk) {
     EXPECT_NE(console.find("Setting up vx-base"), std::string::npos) << console;
     const BrowserPage done = browser_.click("#ok_button", "progress-done", false);
     EXPECT_EQ(done.problems(), "");
+}
+
+// The operator's stop ended the installation, and the installer with it: the
+// page says so with what the stop left (as text), calls it no error, and
+// offers neither the log nor the summary of a server that is gone.
+TEST_F(WizardPagesInBrowser, AStoppedInstallationSaysWhatTheStopLeftAndOffersNoLinks) {
+    openWizard("progress-stopped", "progress-stopped");
+    ASSERT_TRUE(waitFor("$('successor').visible()"));
+    EXPECT_TRUE(shown("stopped_note"));
+    EXPECT_EQ(browser_.script("return $('stopped_left').textContent"),
+              "No package was changed. <b>");
+    EXPECT_TRUE(shown("vexon_stopped"));
+    EXPECT_EQ(browser_.script("return $('vexon_stopped').textContent"),
+              Messages().get("user_canceled"));
+    for (const char* gone :
+         {"vexon_error", "errors_note", "success_note", "ok_form", "inactivity_note"})
+        EXPECT_FALSE(shown(gone)) << gone;
+}
+
+// A failed reading of the catalogue: the page counts the seconds to the next
+// try down and loads itself again at the end, and its button asks the
+// installer to start anew, which reads the catalogue at once.
+TEST_F(WizardPagesInBrowser, TheCatalogueErrorCountsDownToItsNextTryAndTriesAtOnce) {
+    const BrowserPage page = openWizard("catalogue-error", "catalogue-error");
+    EXPECT_EQ(page.url, server_->url("/installer/iup.html"));
+    const std::string count = "document.getElementById('catalogue_countdown').textContent";
+    EXPECT_EQ(browser_.script("return " + count), "3");
+    EXPECT_TRUE(waitFor(count + " == '2'"));
+    EXPECT_EQ(browser_.script("return document.getElementById('catalogue_try_now').value"),
+              Messages().get("web_catalogue_try_now"));
+    // At the end of the count the page asks the installer again.
+    EXPECT_TRUE(waitForRequests("get_releases_list", 2));
+    browser_.waitFor("return document.readyState == 'complete' && "
+                     "document.getElementById('catalogue_try_now') != null",
+                     30);
+    browser_.click("#catalogue_try_now", "catalogue-try-now");
+    EXPECT_TRUE(waitForRequests("clear", 1));
 }
 
 // The gauge's images say its reading in words as it moves, for readers

@@ -122,7 +122,7 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
     } else {
         Messages::messages_rep rep(c.name);
         locale = rep.locale;
-        const MessageMap expected = expectedTexts(messageLanguage(c.language));
+        const MessageMap expected = shownTexts(messageLanguage(c.language));
         if (rep.texts != expected) mismatch = "texts differ";
     }
     std::ofstream out(report);
@@ -342,7 +342,7 @@ TEST(MessagesThreadTest, LookupsStayValidWhileAnotherThreadSwitches) {
     // Every text a key may show under one of the languages switched to.
     std::map<std::string, std::set<std::string>> allowed;
     for (const char* code : {"de_DE", "fr_FR", "ar", "en_US", "ja_JP", "pt_BR"})
-        for (const auto& entry : expectedTexts(messageLanguage(code)))
+        for (const auto& entry : shownTexts(messageLanguage(code)))
             allowed[entry.first].insert(entry.second);
     allowed[missing].insert(std::string(missing) + "_(non_localized)");
     std::vector<std::string> keys;

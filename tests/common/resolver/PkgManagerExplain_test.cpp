@@ -111,6 +111,31 @@ TEST_F(ExplainTest, ClashTexts) {
         << log;
 }
 
+// Why each side of a clash was chosen names only the requirers that block:
+// those of the plan whose requirement the other side would not meet. An
+// installed requirer the plan leaves alone (tool) and one that either side
+// would do for (any) are not named.
+TEST_F(ExplainTest, AClashNamesOnlyTheRequirersThatChoseEachSide) {
+    ScenarioRepository s({"u lib 1.0 x86_64; P cap; C old", "s old 1.0 x86_64; P cap",
+                          "u app 1.0 x86_64; R lib", "s user 1.0 x86_64; R old",
+                          "s tool 1.0 x86_64; R old", "u any 1.0 x86_64; R cap"});
+    cpkgs_t list{s.find("lib-1.0.x86_64"), s.find("old-1.0.x86_64"), s.find("app-1.0.x86_64"),
+                 s.find("user-1.0.x86_64"), s.find("any-1.0.x86_64")};
+    PkgManagerImpl resolver(s.repository, &list, PkgManager::settings_t());
+    resolver.explainClash(s.find("lib-1.0.x86_64"), s.find("old-1.0.x86_64"));
+    const std::string log = log_.text();
+    EXPECT_NE(std::string::npos,
+              log.find(format_message("err_pkg_clash", "lib-1.0.x86_64", "old-1.0.x86_64") + "\n" +
+                       format_message("err_pkg_depconfl", "lib-1.0.x86_64", "old") + "\n" +
+                       format_message("pkg_select_reason", "lib-1.0.x86_64") + "\n" +
+                       format_message("pkg_select_depend", "lib", "app-1.0.x86_64") + "\n" +
+                       format_message("pkg_select_reason", "old-1.0.x86_64") + "\n" +
+                       format_message("pkg_select_depend", "old", "user-1.0.x86_64") + "\n"))
+        << log;
+    EXPECT_EQ(std::string::npos, log.find("tool-1.0")) << log;
+    EXPECT_EQ(std::string::npos, log.find("any-1.0")) << log;
+}
+
 TEST_F(ExplainTest, TraceLinesOnEntryReturnAndException) {
     {
         FunctionTrace trace([] { return std::string("quiet one"); });

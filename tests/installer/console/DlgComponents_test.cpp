@@ -115,7 +115,9 @@ TEST(SelectionLogicToggleTest, RefusedTogglesSayWhy) {
         {"up to date, build without uninstallation", false, true, DwComponent::UP2DATE,
          format_message("err_comp_instalr", "web server"), error::USER},
         {"up to date, component not removable", true, false, DwComponent::UP2DATE,
-         format_message("err_comp_uninstall_not_supported", "web server"), error::USER},
+         format_message("err_comp_uninstall_not_supported", "web server") + "\n" +
+             Messages().get("err_comp_uninstall_kept"),
+         error::USER},
         {"not available", true, true, DwComponent::ERROR,
          format_message("err_comp_notavail", "vx/web"), error::REPOSITORY},
     };

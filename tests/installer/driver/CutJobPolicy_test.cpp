@@ -2,7 +2,7 @@
 // on and which are refused, what of the job a source can still finish, and
 // which record a run that finishes the job leaves, and the record a run
 // makes of its own job.
-#include "installer/driver/CutJob.h"
+#include "installer/driver/CutJobRules.h"
 
 #include <gtest/gtest.h>
 

@@ -40,6 +40,13 @@ namespace {
 const char kFlag[] = "/var/quindarel/deckwright-installation-failure.flag";
 const char kJob[] = "/var/quindarel/deckwright-installation-job";
 const char kPostCommand[] = "/usr/local/bin/vx-post-setup";
+/// A PREP action after the bootstrapper's own: it waits while
+/// /tmp/hold-prep exists, saying so with /tmp/at-prep.
+const char kPrepCommand[] = "/usr/local/bin/vx-prep-hold";
+const char kHeldPrepAction[] =
+    "#!/bin/sh\n"
+    "if [ -e /tmp/hold-prep ]; then touch /tmp/at-prep\n"
+    "  while [ ! -e /tmp/go-on ]; do sleep 0.05; done; fi\n";
 const char kPath[] = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 const char kRecommended[] = "vx-base vx-bootstrap vx-mail-postfix vx-web-apache";
 const char kThis[] = "18.0.1-2";
@@ -274,6 +281,13 @@ const Cut kUpdateAtBootstrapperPostinst = {"update, cut in vx-bootstrap's postin
                                            false,
                                            kThis,
                                            "update vexon"};
+// Cut in PREP: the bootstrapper of the job's release is installed to its
+// end, the product's packages not yet touched.
+const Cut kUpgradeAtPrep = {"upgrade, cut in PREP",    Cut::INSTALLED, "upgrade vexon vexon-18.1",
+                            "prep",                    false,          kNext,
+                            "upgrade vexon vexon-18.1"};
+const Cut kUpdateAtPrep = {
+    "update, cut in PREP", Cut::UPDATABLE, "update vexon", "prep", false, kThis, "update vexon"};
 
 const char kUpdate[] = "update vexon";
 const char kAdd[] = "add vexon --components webmail";
@@ -324,10 +338,14 @@ class CutJobs : public ::testing::Test {
             site->prepareDebianRoot(prepared);
         else
             prepareAlmaRoot(prepared);
-        for (const char* release : {"18.0", "18.1"})
-            addPostAction(site->folder() + "/vexon/" + release + "/" + os + "-x86_64.build.inf3",
-                          kPostCommand);
+        for (const char* release : {"18.0", "18.1"}) {
+            const std::string build =
+                site->folder() + "/vexon/" + release + "/" + os + "-x86_64.build.inf3";
+            addPostAction(build, kPostCommand);
+            addAction(build, "prep", kPrepCommand);
+        }
         prepared.writeFile(kPostCommand, kHeldPostAction, 0755);
+        prepared.writeFile(kPrepCommand, kHeldPrepAction, 0755);
         prepared.copyTreeIn(site->folder() + "/vexon/18.0/" + os, "/srv/this");
         source = " --source " + site->catalogueUrl();
         // Once: the product's sources and keys as the program sets them up.
@@ -603,8 +621,9 @@ TEST_F(CutJobs, AnAdditionCutAtEachPoint) {
 TEST_F(CutJobs, ARemovalOfWhatACutAdditionLeftHalfInstalled) { row(kAddAtUnpack, kRemove); }
 
 // Each cut of an install, an upgrade and a removal, once; in a copy of it
-// per damage, its record damaged as a restore or a disk leaves it. The
-// status and an update (which would take the installed release and
+// per damage, its record damaged as a restore or a disk leaves it, or gone
+// (an earlier version's flag alone; the flag lost too). The status, in
+// text and XML, and an update (which would take the installed release and
 // components for the job) say that the record cannot be read, what the
 // package database shows, and the commands of the likely jobs; the one of
 // the cut job among them then finishes it.
@@ -616,6 +635,10 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
         {"too long", "head -c 70000 /dev/zero | tr '\\0' x >"},
         {"not root's", "chown 65534 "},
         {"a link", "mv %s /var/quindarel/job.real && ln -s /var/quindarel/job.real "},
+        // An earlier version's flag, and a flag lost with its record: the
+        // package database still shows the cut.
+        {"missing beside its flag", "rm "},
+        {"lost with its flag", "rm /var/quindarel/deckwright-installation-failure.flag "},
     };
     for (const Cut* made : {&kComponentsAtConfigure, &kUpgradeAtUnpack, &kRemoveAtPrerm})
         for (const auto& damage : damages) {
@@ -625,8 +648,11 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
             const std::size_t place = command.find("%s");
             if (place != std::string::npos) command.replace(place, 2, kJob);
             root->runChecked(command + kJob);
-            const ProgramOutcome status = program->run("--query-status");
-            EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+            for (const char* query : {"--query-status", "--query-status --enable-xml-output"}) {
+                const ProgramOutcome status = program->run(query);
+                EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+                EXPECT_FALSE(contains(status.out, "deckwright update'")) << row << "\n" << status.out;
+            }
             const ProgramOutcome update = program->run(kUpdate + source, kPath);
             const std::string said = update.out + update.err;
             EXPECT_NE(0, update.exitCode) << row << "\n" << said;
@@ -700,6 +726,27 @@ TEST_F(CutJobs, ARemovalCutAtEachPoint) {
     for (const Cut* made : {&kRemoveAtPrerm, &kRemoveAtPostrm, &kRemoveAtPost})
         everyFollowUp(*made);
     row(kLegacyRemoveAtPrerm, kUpgrade);
+    // The removal's record (restored from a backup) names the next release,
+    // which the source offers, while this one is installed: remove and
+    // update cannot select it, and name a command that can, which then
+    // finishes the removal at that release.
+    const std::string row = std::string(kRemoveAtPrerm.name) + ", its record of vexon-18.1";
+    ASSERT_NO_FATAL_FAILURE(startAfter(kRemoveAtPrerm)) << row;
+    root->writeFile(kJob, "operation remove\nproduct vexon\nrelease vexon-18.1\nadded\nremoved webmail\n",
+                    0600);
+    std::string named;
+    for (const char* command : {kRemove, kUpdate}) {
+        const ProgramOutcome refused = program->run(command + source, kPath);
+        const std::string said = refused.out + refused.err;
+        EXPECT_NE(0, refused.exitCode) << row << ", then " << command << "\n" << said;
+        named = advised(said);
+        EXPECT_NE("", named) << row << ", then " << command << "\n" << said;
+        EXPECT_NE(kRemove, named) << row << ", then " << command << "\n" << said;
+    }
+    const ProgramOutcome finish = program->run(named + source, kPath);
+    EXPECT_EQ(0, finish.exitCode) << row << ", then " << named << "\n"
+                                  << finish.out << finish.err << program->log();
+    expectFinished(row + ", then " + named, false, kNext);
 }
 
 // The bootstrapper's own package step, cut in its preinst and its postinst,
@@ -709,10 +756,15 @@ TEST_F(CutJobs, AnInstallCutInTheBootstrappersScripts) {
         for (const char* command : {made->command, kUpdate}) row(*made, command);
 }
 
+/// The release that the cut job leaves.
+std::string releaseOf(const Cut& made) {
+    return made.version == std::string(kNext) ? "vexon-18.1" : "vexon-18.0";
+}
+
 /// The installations of the release that the cut job leaves, with a preset:
 /// the finishing run installs the cut job's packages and the preset's.
 std::vector<std::string> installsOfTheJobsRelease(const Cut& made) {
-    const std::string release = made.version == std::string(kNext) ? "vexon-18.1" : "vexon-18.0";
+    const std::string release = releaseOf(made);
     return {"install " + release + " --preset recommended", "install " + release + " --preset Full"};
 }
 
@@ -723,6 +775,14 @@ TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
         if (made->command != std::string(kUpdate)) row(*made, kUpdate);
         for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
     }
+    // Cut in PREP (the bootstrapper of the job's release in place): the
+    // installations of that release finish the job too.
+    for (const Cut* made : {&kUpgradeAtPrep, &kUpdateAtPrep})
+        for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
+    // The same installation through the legacy options.
+    row(kUpgradeAtBootstrapperPostinst, "--select-product-id vexon --select-release-id " +
+                                            releaseOf(kUpgradeAtBootstrapperPostinst) +
+                                            " --installation-type Recommended");
 }
 
 // A run that cannot write its flag and job record (their folder is full, no

@@ -60,9 +60,13 @@ const CutState kRpmStates[] = {
 };
 
 /// The commands that must finish it: an update of the panel's components
-/// alone finishes the others too.
+/// alone finishes the others too. The flag stands alone (as an earlier
+/// version left it): an update, which does not name the cut job, is
+/// refused, naming the likely jobs, until the command that started the
+/// job has finished it.
 const char* const kCommands[] = {"update vexon", "update --panel-only",
                                  "add vexon --components webmail", "upgrade vexon vexon-18.1"};
+const char kUpgrade[] = "upgrade vexon vexon-18.1";
 
 class CutUpgrades : public ::testing::Test {
   protected:
@@ -119,7 +123,15 @@ class CutUpgrades : public ::testing::Test {
         program.reset(new ProgramInRoot(*root));
         root->runChecked(state.make);
         root->writeFile(kFlag, "");
-        const ProgramOutcome outcome = program->run(command + source);
+        ProgramOutcome outcome = program->run(command + source);
+        if (command.rfind("update", 0) == 0) {
+            const std::string said = outcome.out + outcome.err;
+            EXPECT_NE(0, outcome.exitCode) << name << "\n" << said;
+            EXPECT_NE(std::string::npos, said.find("cannot be read")) << name << "\n" << said;
+            EXPECT_NE(std::string::npos, said.find("to finish it if that was the job"))
+                << name << "\n" << said;
+            outcome = program->run(kUpgrade + source);
+        }
         EXPECT_EQ(0, outcome.exitCode) << name << "\n" << outcome.out << outcome.err;
         const Finished finished = family == Family::DEBIAN ? finishedDebian() : finishedRpm();
         EXPECT_EQ("", finished.complaints) << name;

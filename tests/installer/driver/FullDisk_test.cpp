@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "common/base/FormatMessage.h"
+#include "common/base/Messages.h"
 #include "tests/installer/driver/ProgramInRoot.h"
 #include "tests/installer/driver/SampleRoots.h"
 #include "tests/support/sandbox/SampleMirrorSite.h"
@@ -105,6 +107,25 @@ TEST_F(FullDisk, AnAddWhoseUnpackFindsNoRoomChangesNothingAndSaysWhy) {
     const ProgramOutcome again = run("add vexon --components webmail");
     EXPECT_EQ(0, again.exitCode) << again.out << program.log();
     EXPECT_EQ("ii ", webmail());
+}
+
+// apt-get's folder of package files on a small tmpfs of its own, full to the
+// last block: the download before the package step fails on its writes. The
+// run and the status name the folder to free, and nothing was changed.
+TEST_F(FullDisk, AFullDownloadFolderIsNamed) {
+    const std::string folder = "/var/cache/apt/archives/";
+    root.runChecked("mount -t tmpfs -o size=64k tmpfs " + folder + " && mkdir " + folder +
+                    "partial && { dd if=/dev/zero of=" + folder +
+                    ".filler bs=4k count=$(( $(df --output=avail -B4k " + folder +
+                    " | tail -n 1) - 1 )) 2>/dev/null; true; }; df -B1 " + folder + " >&2");
+    const ProgramOutcome installed = run("install vexon --preset recommended");
+    EXPECT_EQ(1, installed.exitCode) << installed.out;
+    const std::string named = format_message("err_download_folder_full", folder);
+    EXPECT_TRUE(contains(installed.out, kNoSpace)) << installed.out << program.log();
+    EXPECT_TRUE(contains(installed.out, named)) << installed.out;
+    EXPECT_TRUE(contains(installed.out, Messages().get("error_sys_unchanged"))) << installed.out;
+    EXPECT_TRUE(contains(program.run("--query-status").out, named));
+    EXPECT_FALSE(root.run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded());
 }
 
 // The flag of a run killed in its package step stays through a later run

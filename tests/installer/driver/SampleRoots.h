@@ -41,19 +41,26 @@ inline void prepareAlmaRoot(const sandbox::ThrowawayRoot& root) {
                    "OVERRIDE_OS_VENDOR=AlmaLinux\nOVERRIDE_OS_VERSION=9.4\n");
 }
 
-/// Adds to the build file at path a critical POST action that runs command.
-inline void addPostAction(const std::string& path, const std::string& command) {
+/// Adds to the build file at path a critical action of sequence ("prep",
+/// "post") that runs command, after the build's own.
+inline void addAction(const std::string& path, const std::string& sequence,
+                      const std::string& command) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     std::string build = text.str();
     const std::size_t end = build.find("</bootstrapper>");
     if (end == std::string::npos) throw std::runtime_error("no bootstrapper in " + path);
-    build.insert(end,
-                 "  <action sequence=\"post\" stage=\"execute\" sequence-order=\"20\" "
-                 "critical=\"true\" exec-cmd=\"" +
-                     command + "\"/>\n  ");
+    build.insert(end, "  <action sequence=\"" + sequence +
+                          "\" stage=\"execute\" sequence-order=\"20\" "
+                          "critical=\"true\" exec-cmd=\"" +
+                          command + "\"/>\n  ");
     std::ofstream(path, std::ios::trunc) << build;
+}
+
+/// Adds to the build file at path a critical POST action that runs command.
+inline void addPostAction(const std::string& path, const std::string& command) {
+    addAction(path, "post", command);
 }
 
 /// The POST action of the tests that cut runs: records its start and its

@@ -1,19 +1,22 @@
 // The operator's stop (SIGINT as Ctrl-C sends it, SIGTERM, and "deckwright
 // stop", a SIGHUP) through each front end (the command line, the console
-// wizard on a terminal, the web wizard with a client in the page server's
-// place), while apt-get downloads the packages, in the bootstrapper's step
-// (its package), during the package step (the product's package) and after
-// it (the POST action): every front end ends with the exit status of a stop,
-// says before the stop's message what the stop left (no package changed,
-// only the bootstrapper, or the changes applied before the stop took
-// effect) and records the stop with that line as the run's outcome, in text
-// and XML; every stop ends the download before anything is unpacked and the
-// bootstrapper's step before the product's packages. Each row is the
+// wizard on a terminal, the web wizard walked by a client of its socket and
+// followed by a browser through the page server), while apt-get downloads
+// the packages, in the bootstrapper's step (its package), during the package
+// step (the product's package) and after it (the POST action): every front
+// end ends with the exit status of a stop, says before the stop's message
+// what the stop left (no package changed, only the bootstrapper, or the
+// changes applied before the stop took effect), the browser gets it too
+// before the page server ends, and each records the stop with that line as
+// the run's outcome, in text and XML; every stop ends the download before
+// anything is unpacked and the bootstrapper's step before the product's
+// packages. Each row is the
 // program as a process in a copy of one prepared throwaway root over the
 // sample mirror on 127.0.0.1; each stage is held at the mirror (a package
 // file sent in part), at a maintainer script or at the POST action until
 // the stop has been sent.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -81,6 +84,9 @@ struct Stop {
 };
 
 const Stop kSigint{"SIGINT", "kill -INT $(cat /tmp/run.pid)"};
+/// Ctrl-C in the terminal of a program that leads its process group: SIGINT
+/// to the whole group, the web wizard's page server too.
+const Stop kCtrlC{"Ctrl-C", "kill -INT -$(cat /tmp/run.pid)"};
 const Stop kSigterm{"SIGTERM", "kill -TERM $(cat /tmp/run.pid)"};
 /// The README's stop: a SIGHUP, honoured once the operation may be cut.
 const Stop kStopCommand{"deckwright stop", "cd / && " + std::string(DECKWRIGHT_PROGRAM) + " stop"};
@@ -95,8 +101,9 @@ class StopOutcomes : public ::testing::Test {
         site->prepareDebianRoot(*prepared);
         prepared->writeFile("/usr/local/bin/vx-post-setup", kHeldPostAction, 0755);
         prepared->copyIn(WEB_CLIENT, "/tmp/web_client.py");
+        web_port = freePort();
         prepared->writeFile("/root/.deckwrightrc", "SKIP_REPOSITORIES_CHECK = yes\nWEB_PORT = " +
-                                                       std::to_string(freePort()) + "\n");
+                                                       std::to_string(web_port) + "\n");
         prepared->writeFile("/var/quindarel/feedback-disabled", "");
         kept = new sandbox::KeptState(prepared->keepState());
     }
@@ -119,13 +126,17 @@ class StopOutcomes : public ::testing::Test {
                                     "' 2>&1; echo \"rc $?\"");
                 return;
             case FrontEnd::WEB:
-                run_ = root_->start("cd / && sh -c 'echo $$ >/tmp/run.pid; WEB_SECRET=" +
+                // It leads its own process group, as a terminal's job does.
+                run_ = root_->start("cd / && setsid sh -c 'echo $$ >/tmp/run.pid; WEB_SECRET=" +
                                     std::string(kSecret) + " " + program +
                                     " --web-interface --disable-browser --no-daemon "
                                     "--target /root/vexon" +
                                     source + "' 2>&1; echo \"rc $?\"");
+                // The progress is followed through the page server, as the
+                // progress page follows it.
                 browser_ = root_->start("python3 /tmp/web_client.py " + std::string(kSocket) +
-                                        " wizard 2>&1");
+                                        " wizard-browser " + std::to_string(web_port) + " " +
+                                        kSecret + " 2>&1");
                 return;
             case FrontEnd::CONSOLE:
                 console_.reset(new TmuxSession(
@@ -208,6 +219,7 @@ class StopOutcomes : public ::testing::Test {
             stage.reached ? waitForFileWhileRunning(*root_, stage.reached)
                           : waitWhileRunning(*root_, [asked] { return heldDownloadRequests() > asked; });
         EXPECT_TRUE(reached) << row;
+        if (reached && !stage.hold) expectDownloadSaid(program, row);
         if (reached) root_->runChecked(stop.command);
         root_->writeFile("/tmp/go-on", "");
         site->server().releaseHolds();
@@ -222,8 +234,20 @@ class StopOutcomes : public ::testing::Test {
                     left < ending.output.rfind("ERROR: Interrupted by user"))
             << row << "\n" << ending.output;
         if (front == FrontEnd::WEB) {
-            EXPECT_TRUE(contains(ending.output, "progress ok failed"))
-                << row << "\n" << ending.output;
+            // The browser got the installer's last answer before the page
+            // server ended, and it tells the stop and what it left.
+            EXPECT_TRUE(contains(ending.output, "progress feed failed")) << row << "\n"
+                                                                         << ending.output;
+            EXPECT_TRUE(contains(ending.output, "\nstopped " + stage.left)) << row << "\n"
+                                                                            << ending.output;
+            // A stop does not start the page server again on the way out:
+            // the wizard's address is announced once.
+            const std::string started = "Web interface is now started.";
+            const std::size_t first = ending.output.find(started);
+            EXPECT_TRUE(first != std::string::npos &&
+                        ending.output.find(started, first + 1) == std::string::npos)
+                << row << "\n"
+                << ending.output;
         }
         const std::string text = program.run("--query-status").out;
         EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user\n" + stage.left))
@@ -253,6 +277,25 @@ class StopOutcomes : public ::testing::Test {
         console_.reset();
     }
 
+    /// While the mirror holds a package file, the status and the refusal
+    /// of a second run say that the packages are being downloaded.
+    void expectDownloadSaid(const ProgramInRoot& program, const std::string& row) {
+        const std::string downloading = ": - " + Messages().get("downloading_pkgs") + "\n";
+        const std::string text = program.run("--query-status").out;
+        EXPECT_TRUE(contains(stepLine(text), downloading)) << row << "\n" << text;
+        const ProgramOutcome busy =
+            program.run("install vexon --preset recommended --source " + site->catalogueUrl());
+        EXPECT_TRUE(contains(busy.out, "BUSY")) << row << "\n" << busy.out << busy.err;
+        EXPECT_TRUE(contains(stepLine(busy.out), downloading)) << row << "\n" << busy.out;
+    }
+
+    /// The status's line of the current step, with its line end.
+    static std::string stepLine(const std::string& status) {
+        const std::size_t at = status.find("Current step: ");
+        if (at == std::string::npos) return std::string();
+        return status.substr(at, status.find('\n', at) + 1 - at);
+    }
+
     /// How often apt-get has asked the mirror for the held package file.
     static std::size_t heldDownloadRequests() {
         const std::string held = kHeldDownload + 1;
@@ -272,6 +315,7 @@ class StopOutcomes : public ::testing::Test {
     static sandbox::SampleMirrorSite* site;
     static sandbox::ThrowawayRoot* prepared;
     static sandbox::KeptState* kept;
+    static int web_port;
     std::unique_ptr<sandbox::ThrowawayRoot> root_;
     std::unique_ptr<sandbox::ChildProcess> run_;
     std::unique_ptr<sandbox::ChildProcess> browser_;
@@ -281,6 +325,7 @@ class StopOutcomes : public ::testing::Test {
 sandbox::SampleMirrorSite* StopOutcomes::site = nullptr;
 sandbox::ThrowawayRoot* StopOutcomes::prepared = nullptr;
 sandbox::KeptState* StopOutcomes::kept = nullptr;
+int StopOutcomes::web_port = 0;
 
 /// A run after a successful installation that changes nothing: its status
 /// must stay the installation's.
@@ -356,8 +401,56 @@ TEST_F(StopOutcomes, AnXmlChangeInTheForegroundReportsItsOutcome) {
     root_.reset();
 }
 
+/// A stop that came before the program could take it: the signal blocked
+/// and pending when the program is started, as one that comes between its
+/// start and its handler is.
+struct EarlyStop {
+    const char* name;
+    int signal;
+};
+
+// A stop that comes at the program's very start, before its handler is in
+// place (Ctrl-C as the run begins, "deckwright stop" as soon as a run in the
+// background said it started), waits for the handler and is recorded as any
+// stop is: exit status 2, the stop in the output and in the status, nothing
+// changed. It never ends the program with the signal's default action, nor
+// is it lost.
+TEST_F(StopOutcomes, AStopAtTheProgramsStartWaitsForItsHandler) {
+    const EarlyStop stops[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const EarlyStop& stop : stops) {
+        root_.reset(new sandbox::ThrowawayRoot(*kept));
+        const ProgramInRoot program(*root_);
+        const std::string early =
+            "import os, signal, sys\n"
+            "signal.pthread_sigmask(signal.SIG_BLOCK, [" +
+            std::to_string(stop.signal) +
+            "])\n"
+            "os.kill(os.getpid(), " +
+            std::to_string(stop.signal) +
+            ")\n"
+            "os.execv(sys.argv[1], sys.argv[1:])\n";
+        root_->writeFile("/tmp/early_stop.py", early);
+        const sandbox::CommandResult run = root_->run(
+            "cd / && python3 /tmp/early_stop.py /usr/bin/env HOME=/root TERM=xterm " +
+            std::string(DECKWRIGHT_PROGRAM) + " install vexon --preset recommended --source " +
+            site->catalogueUrl() + " 2>&1");
+        EXPECT_EQ(2, run.exitCode()) << stop.name << "\n" << run.output << program.log();
+        EXPECT_TRUE(contains(run.output, "Interrupted by user")) << stop.name << "\n" << run.output;
+        const std::string text = program.run("--query-status").out;
+        EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << stop.name << "\n"
+                                                                              << text;
+        EXPECT_EQ("", root_->run("dpkg --audit").output) << stop.name;
+        EXPECT_FALSE(
+            root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
+            << stop.name;
+        EXPECT_FALSE(root_->exists(kFailureFlag)) << stop.name;
+    }
+    root_.reset();
+}
+
 // Each signal's way through the program is the same in every front end:
-// SIGTERM has its rows on the command line.
+// SIGTERM has its rows on the command line, and the web wizard's SIGINT
+// comes as Ctrl-C sends it, to its process group with the page server.
 TEST_F(StopOutcomes, OnTheCommandLine) {
     table(FrontEnd::COMMAND_LINE, "the command line", {kSigint, kSigterm, kStopCommand});
 }
@@ -367,7 +460,7 @@ TEST_F(StopOutcomes, InTheConsoleWizard) {
 }
 
 TEST_F(StopOutcomes, InTheWebWizard) {
-    table(FrontEnd::WEB, "the web wizard", {kSigint, kStopCommand});
+    table(FrontEnd::WEB, "the web wizard", {kCtrlC, kStopCommand});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/base/FormatMessage.h"
+#include "common/base/Log.h"
 #include "common/base/Messages.h"
 #include "common/base/ReportErrorStream.h"
 #include "common/base/error.h"
@@ -754,7 +755,9 @@ TEST_F(InstallDebTest, DpkgsDatabaseIsReadOnceForEachStep) {
 // "--download-only", again while dpkg's lock is busy. A failure says what
 // the install run's would (apt's words, the mirror that stopped answering)
 // and that no package was changed, which a download-only run never does,
-// without asking dpkg; a list that only removes fetches nothing.
+// without asking dpkg; a list that only removes fetches nothing. The
+// operator sees apt's fetch lines, but not its closing line of a
+// download-only run: the installation goes on after it.
 TEST_F(InstallDebTest, AFailedFetchSaysWhatTheInstallRunWouldAndThatNoPackageChanged) {
     const std::string command = std::string(kBase) + kFetch + " 2>&1";
     const struct {
@@ -792,8 +795,22 @@ TEST_F(InstallDebTest, AFailedFetchSaysWhatTheInstallRunWouldAndThatNoPackageCha
         installer->resolve();
         ReportErrorStream::takeReport();
         try {
-            installer->fetchPackages();
+            // What the operator's console shows of the fetch.
+            const int console = Log::console_level;
+            Log::console_level = Log::OPERATOR;
+            ::testing::internal::CaptureStderr();
+            try {
+                installer->fetchPackages();
+            } catch (...) {
+                ::testing::internal::GetCapturedStderr();
+                Log::console_level = console;
+                throw;
+            }
+            const std::string shown = ::testing::internal::GetCapturedStderr();
+            Log::console_level = console;
             EXPECT_EQ(nullptr, c.cause) << c.output;
+            EXPECT_NE(std::string::npos, shown.find("Get:1 http://127.0.0.1 foo")) << shown;
+            EXPECT_EQ(std::string::npos, shown.find("download only mode")) << shown;
         } catch (const error& e) {
             EXPECT_NE(nullptr, c.cause) << c.output;
             EXPECT_EQ(0u, e.message().find("An error occurred on attempt to install packages.\n" +

@@ -52,6 +52,28 @@ TEST(JobRecord, NamesTheCommandThatFinishesEachJob) {
     }
 }
 
+// An add or a remove of a release other than the one they would select
+// (the installed one) is named by the upgrade to the record's release; any
+// other job, or one at that release, as before.
+TEST(JobRecord, NamesACommandThatSelectsTheRecordsRelease) {
+    const struct {
+        JobRecord record;
+        const char* selected;
+        const char* command;
+    } rows[] = {
+        {job("remove", {}, {"webmail", "nginx"}), "vexon-18.0", "deckwright upgrade vexon vexon-18.1"},
+        {job("add", {"webmail"}, {}), "vexon-18.0", "deckwright upgrade vexon vexon-18.1"},
+        {job("remove", {}, {"webmail"}), "vexon-18.1",
+         "deckwright remove vexon --components webmail"},
+        {job("remove", {}, {"webmail"}), "", "deckwright remove vexon --components webmail"},
+        {job("upgrade", {}, {}), "vexon-18.0", "deckwright upgrade vexon vexon-18.1"},
+        {job("install", {"base"}, {}), "vexon-18.0", "deckwright install vexon-18.1 --components base"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.command, row.record.finishingCommand(row.selected))
+            << row.record.text() << "selected " << row.selected;
+}
+
 TEST(JobRecord, RefusesTextsThatAreNoRecord) {
     const std::string good = job("add", {"webmail"}, {}).text();
     const char* const broken[] = {
@@ -133,6 +155,36 @@ TEST(CutJobFiles, ReadsOnlyAWholeRecordOfRootsBesideItsFlag) {
         EXPECT_EQ(c.state == State::DAMAGED, !found.why.empty()) << c.what << ": " << found.why;
         EXPECT_NE(std::string::npos, found.why.find(c.why)) << c.what << ": " << found.why;
         EXPECT_EQ(c.state != State::NONE, found.flagged()) << c.what;
+    }
+}
+
+// When the package database shows a cut package step, a record that is not
+// there (beside the flag or without it) tells no job either: the run's job
+// cannot be known, as for a damaged record; a readable record stays READ,
+// and without the cut nothing changes.
+TEST(CutJobFiles, ACutTheDatabaseShowsWithoutARecordIsNoJobToGuess) {
+    using State = CutJobFiles::Found::State;
+    const struct {
+        const char* what;
+        bool flag;
+        bool record;
+        bool cutShown;
+        State state;
+    } cases[] = {
+        {"nothing, no cut", false, false, false, State::NONE},
+        {"nothing, a cut", false, false, true, State::DAMAGED},
+        {"the flag alone, no cut", true, false, false, State::FLAG_ONLY},
+        {"the flag alone, a cut", true, false, true, State::DAMAGED},
+        {"a whole record, a cut", true, true, true, State::READ},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        const CutJobFiles files(dir.path());
+        if (c.flag) files.raiseFlag();
+        if (c.record) files.write(job("upgrade", {}, {}));
+        const CutJobFiles::Found found = files.find(c.cutShown);
+        EXPECT_EQ(c.state, found.state) << c.what;
+        EXPECT_EQ(c.state == State::DAMAGED, !found.why.empty()) << c.what << ": " << found.why;
     }
 }
 

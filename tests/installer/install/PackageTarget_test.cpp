@@ -95,9 +95,12 @@ TEST(PackageTarget, EachStateOfAPackageIsOnTargetOrNamed) {
          {"vx-mail-webmail 18.0.1-2 (to be removed)"}},
     };
     for (const auto& row : rows) {
-        if (row.dpkg)
+        if (row.dpkg) {
             EXPECT_EQ(row.gaps, target_gaps(upgrade, dpkg_packages(row.dpkg))) << row.what;
-        if (row.rpm) EXPECT_EQ(row.gaps, target_gaps(upgrade, rpm_packages(row.rpm))) << row.what;
+        }
+        if (row.rpm) {
+            EXPECT_EQ(row.gaps, target_gaps(upgrade, rpm_packages(row.rpm))) << row.what;
+        }
     }
 }
 

@@ -100,6 +100,31 @@ TEST_F(StatusReporterTest, ShowsHowTheLastRunEnded) {
               print_report(StatusReporter(0, ""), false).out);
 }
 
+// The labels of the status are the language's; the English ones stay as
+// scripts read them.
+TEST_F(StatusReporterTest, TheLabelsAreInTheOperatorsLanguage) {
+    REQUIRE_PRIVATE_IPC();
+    ASSERT_EQ(0, run_in_child([] {
+                  Progress::stage(4, 1);
+                  Progress::step("install", "one");
+                  Progress::fail("broken");
+                  return 0;
+              }));
+    for (const char* code : {"he_IL", "de_DE", "ar"}) {
+        Messages::setLocale(code);
+        const std::string text = print_report(StatusReporter(1, "failed"), false).out;
+        for (const char* key : {"status_label_failed", "status_label_overall", "status_label_step"})
+            EXPECT_NE(std::string::npos, text.find(Messages().get(key))) << code << " " << key;
+        for (const char* english : {"Deckwright failed: ", "Overall progress: ", "Current step: "})
+            EXPECT_EQ(std::string::npos, text.find(english)) << code << "\n" << text;
+    }
+    Messages::setLocale("en_US");
+    EXPECT_EQ("Deckwright failed: ", Messages().get("status_label_failed"));
+    EXPECT_EQ("Deckwright finished. ", Messages().get("status_label_finished"));
+    EXPECT_EQ("Overall progress: ", Messages().get("status_label_overall"));
+    EXPECT_EQ("Current step: ", Messages().get("status_label_step"));
+}
+
 TEST_F(StatusReporterTest, ACutInstallationNamesTheCommandThatFinishesIt) {
     REQUIRE_PRIVATE_IPC();
     ASSERT_EQ(0, run_in_child([] {

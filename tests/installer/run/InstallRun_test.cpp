@@ -79,6 +79,44 @@ TEST(ComponentLists, AnImplicitRemovalThatAComponentDeniesIsRefused) {
     }
 }
 
+// One rule of removal in every front end: a component is removable when
+// its build file allows removing components and the component itself does
+// not refuse it. A refusal says which of the two keeps it.
+TEST(ComponentLists, ARefusedRemovalSaysWhatKeepsTheComponent) {
+    const struct {
+        const char* what;
+        bool component;
+        bool build;
+        std::string reason;  ///< empty: removed
+    } cases[] = {
+        {"both allow it", true, true, ""},
+        {"the component refuses", false, true, Messages().get("err_comp_uninstall_kept")},
+        {"its build file does not allow it", true, false,
+         format_message("err_comp_uninstall_build_kept", "p/debian-12.build.inf3")},
+    };
+    for (const auto& c : cases) {
+        ScenarioTree tree({{"p", "base", kUp2date}, {"p", "mail", kUp2date, {"base"}}});
+        DwComponent& mail = *tree["p/mail"];
+        mail.uninstall_support = c.component;
+        mail.getBuild()->uninstall_support = c.build;
+        mail.getBuild()->config = "p/debian-12.build.inf3";
+        EXPECT_EQ(c.component && c.build, mail.isRemovable()) << c.what;
+        if (c.reason.empty()) {
+            EXPECT_NO_THROW(driver::apply_component_lists(tree.manager, "p", {}, {"mail"}))
+                << c.what;
+            continue;
+        }
+        const error e =
+            thrownError([&] { driver::apply_component_lists(tree.manager, "p", {}, {"mail"}); });
+        EXPECT_EQ(error::USER, e.e_class) << c.what;
+        EXPECT_EQ(format_message("err_comp_uninstall_not_supported", mail.description) + "\n" +
+                      c.reason + "\n",
+                  e.message())
+            << c.what;
+        EXPECT_NE(REQ_REMOVE, mail.getRequest()) << c.what << ": nothing applied";
+    }
+}
+
 // Product p: base, and the radio group web of apache and nginx, whose rules
 // allow a switch from apache to nginx only. With nginx installed apache is
 // no choice: naming it says so, names the group and the installed

@@ -21,6 +21,7 @@
 #include "common/system/fileops.h"
 #include "installer/components/EachComponent.h"
 #include "installer/configurators/DebianAPTConfigurator.h"
+#include "installer/driver/QueryModes.h"
 #include "installer/install/Installer.h"
 #include "installer/install/InstallerSettings.h"
 #include "installer/plan/ComponentsExamine.h"
@@ -258,15 +259,26 @@ TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
 }
 
 // The flag moved: the run's readers (its cut job files, the check for an
-// interrupted run) and the installer that completes the cut run and removes
-// the flag all find the same file below the root.
+// interrupted run, the status query) and the installer that completes the
+// cut run and removes the flag all find the same file below the root.
 TEST_F(InstallSequenceTest, AMovedFlagIsWhereTheReadersAndTheInstallerLook) {
-    run_.failureFlag = "/srv/state/moved.flag";
+    options_.failureFlag = "/srv/state/moved.flag";
     const std::string moved = context_.root + "/srv/state/moved.flag";
     EXPECT_EQ(moved, run_.cutJobFiles().flag());
     EXPECT_EQ(context_.root + "/srv/state/deckwright-installation-job", run_.cutJobFiles().record());
+    const CutJobFiles queried = RunContext::cutJobFilesOf(options_, context_.root);
+    EXPECT_EQ(moved, queried.flag());
+    EXPECT_EQ(run_.cutJobFiles().record(), queried.record());
+    runner_.answer(SourceSysDeb::kQueryCommand, "");
+    EXPECT_EQ(StatusReporter::LastInstallation::AS_RECORDED,
+              driver::idle_status(CutJob(queried), runner_).last());
     writeFile(moved, "");
     EXPECT_TRUE(driver::interrupted_run_found(run_));
+    // The status query finds the flag alone over finished packages: the
+    // update finishes that run.
+    const StatusReporter status = driver::idle_status(CutJob(queried), runner_);
+    EXPECT_EQ(StatusReporter::LastInstallation::CUT, status.last());
+    EXPECT_EQ("", status.cutText());
     runner_.answer("dpkg --configure -a 2>&1", "");
     runner_.answer(SourceSysDeb::kQueryCommand, "");
     runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
@@ -275,6 +287,8 @@ TEST_F(InstallSequenceTest, AMovedFlagIsWhereTheReadersAndTheInstallerLook) {
     EXPECT_TRUE(said("install_ok")) << "the installer found the cut run\n" << log_.text();
     EXPECT_FALSE(fileops::exists(moved)) << "and removed its flag";
     EXPECT_FALSE(fileops::exists(flag())) << "none was made in the usual place";
+    EXPECT_EQ(StatusReporter::LastInstallation::AS_RECORDED,
+              driver::idle_status(CutJob(queried), runner_).last());
 }
 
 // Each step needs the ones before: a step out of order, or after a skipped

@@ -97,6 +97,9 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
             threw = true;
         }
         EXPECT_EQ(c.saved, threw) << c.what;
+        // Only the operator's stop is told as a stop.
+        std::string left;
+        EXPECT_EQ(std::string(c.what) == "interrupted", job.stopped(&left)) << c.what;
         EXPECT_EQ(0u, recordedOutcome().find(c.recorded)) << c.what << ": " << recordedOutcome();
         if (!*c.recorded) {
             EXPECT_EQ("", recordedOutcome()) << c.what;
@@ -106,8 +109,12 @@ TEST_F(BackgroundJobs, OutcomesOfTheInstallationThread) {
 }
 
 TEST_F(BackgroundJobs, ASavedInterruptionComesBackWithItsSignal) {
-    InstallationThread job([] { throw Progress::Interrupted(15); }, nullptr);
+    InstallationThread job([] { throw Progress::Interrupted(15, "No package was changed."); },
+                           nullptr);
     job.wait();
+    std::string left;
+    EXPECT_TRUE(job.stopped(&left));
+    EXPECT_EQ("No package was changed.", left);
     try {
         job.rethrowSaved();
         ADD_FAILURE() << "nothing thrown";

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -496,20 +497,33 @@ TEST_F(WebBackendTest, CommandsThatNeedTheCatalogueAnswerWhyItIsUnread) {
 // reading may take the downloads' rounds of retries, during which the pages
 // got no answer and the browser was told, for as long as the fault lasted,
 // that the installer was refreshing its data. Until the pause is over every
-// page gets the failure with the advice to try again; a new proxy or
-// source, or starting anew, reads the catalogue at once.
+// page gets the failure, when the next reading comes (for the page to
+// count down) and why the last one failed (for the page to say while the
+// next runs); a source the command line gave is advised to be given anew
+// there. A new proxy or source, or starting anew, reads the catalogue at
+// once.
 TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
     REQUIRE_PRIVATE_IPC();
     session_.catalogueUnreadable = true;
     settings_.catalogue_pause = std::chrono::hours(1);
     start();
-    const std::string advice = format_message("web_catalogue_try_again", "300");
     for (int i = 0; i < 3; ++i) {
         const std::string answer = ask("get_releases_list");
         EXPECT_EQ("error", status_of(answer)) << answer;
         EXPECT_NE(std::string::npos, answer.find("The catalogue of the mirror cannot be read"))
             << answer;
-        EXPECT_NE(std::string::npos, answer.find(advice)) << answer;
+        EXPECT_NE(std::string::npos,
+                  answer.find(Messages().get("web_catalogue_restart_with_source")))
+            << answer;
+        EXPECT_EQ(std::string::npos, answer.find(Messages().get("web_catalogue_change_source")))
+            << answer;
+        // Rounded up from the five minutes' pause that is left.
+        EXPECT_TRUE(answer.find("catalogue_retry_in=\"300\"") != std::string::npos ||
+                    answer.find("catalogue_retry_in=\"299\"") != std::string::npos)
+            << answer;
+        EXPECT_NE(std::string::npos,
+                  answer.find("catalogue_failure=\"The catalogue of the mirror cannot be read"))
+            << answer;
     }
     EXPECT_EQ(1u, session_.reads.size());
     // A new proxy is read with at once.
@@ -521,6 +535,24 @@ TEST_F(WebBackendTest, AnUnreadableCatalogueIsReadAgainOnlyAfterAPause) {
     ask("clear");
     EXPECT_EQ("warning", status_of(ask("get_releases_list")));
     EXPECT_EQ(3u, session_.reads.size());
+}
+
+// A source the pages may change: the advice leads to the preferences page.
+// Other errors carry no time of a next reading.
+TEST_F(WebBackendTest, AnUnreadableCatalogueOfAChangeableSourceAdvisesThePreferences) {
+    REQUIRE_PRIVATE_IPC();
+    session_.catalogueUnreadable = true;
+    settings_.source_from_options = false;
+    settings_.catalogue_pause = std::chrono::hours(1);
+    start();
+    const std::string answer = ask("get_releases_list");
+    EXPECT_NE(std::string::npos, answer.find(Messages().get("web_catalogue_change_source")))
+        << answer;
+    EXPECT_EQ(std::string::npos, answer.find(Messages().get("web_catalogue_restart_with_source")))
+        << answer;
+    const std::string refused = ask("no_such_command");
+    EXPECT_EQ("error", status_of(refused)) << refused;
+    EXPECT_EQ(std::string::npos, refused.find("catalogue_retry_in")) << refused;
 }
 
 TEST(CataloguePause, DoublesAfterEachFailureUpToFiveMinutes) {
@@ -911,6 +943,15 @@ TEST_F(WebBackendTest, PreferencesNeverCarryTheProxyPassword) {
     Log::file_level = level;
 }
 
+/// Waits until holds() does, for a minute at most (the bound only keeps a
+/// broken backend from hanging the test); whether it holds.
+bool waitFor(const std::function<bool()>& holds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!holds() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return holds();
+}
+
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -1010,20 +1051,45 @@ TEST_F(WebBackendTest, AStopAfterTheInstallationEndedEndsTheWizardAndKeepsItsOut
         ProgressShm shm;
         return shm.block()->finished != 0;
     };
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!finished() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(finished()) << logText();
+    ASSERT_TRUE(waitFor(finished)) << logText();
 
     Progress::request_stop(SIGINT);
-    const auto stop_limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done_ && std::chrono::steady_clock::now() < stop_limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(done_) << "the stop was handed to a job that had ended\n" << logText();
+    ASSERT_TRUE(waitFor([&] { return done_.load(); }))
+        << "the stop was handed to a job that had ended\n" << logText();
     loop_.join();
     EXPECT_EQ("interrupted", ended_);
     ProgressShm shm;
     EXPECT_EQ(0, shm.block()->failed) << shm.block()->error;
+}
+
+// A stop handed to the installation ends it; the wizard serves on so that
+// the browser gets the outcome. When no browser comes for it, a second stop
+// after the installation has ended ends the wizard, and the status goes on
+// telling the installation's stop.
+TEST_F(WebBackendTest, ASecondStopAfterTheStoppedInstallationEndedEndsTheWizard) {
+    if (!inRerun()) return expectRerunPasses();  // the stop state is the process's own
+    REQUIRE_PRIVATE_IPC();
+    start();
+    for (const WalkStep& step : walks().at("installation")) ask(step.command, step.body);
+    Progress::request_stop(SIGTERM);
+    const std::string stopped = "received termination signal and will stop working";
+    waitFor([&] { return logText().find(stopped) != std::string::npos; });
+    ASSERT_EQ(1u, occurrences(logText(), stopped)) << "the waiting loop missed the stop";
+    session_.installing.open();
+    const std::string cancelled = "Background installation job was cancelled by user";
+    ASSERT_TRUE(waitFor([&] { return logText().find(cancelled) != std::string::npos; }))
+        << logText();
+    EXPECT_FALSE(done_) << "the wizard ended before the browser had the outcome";
+
+    Progress::request_stop(SIGINT);
+    ASSERT_TRUE(waitFor([&] { return done_.load(); }))
+        << "the second stop was left to the ended installation\n" << logText();
+    loop_.join();
+    EXPECT_EQ("interrupted", ended_);
+    ProgressShm shm;
+    EXPECT_EQ(1, shm.block()->failed);
+    EXPECT_EQ(0u, std::string(shm.block()->error).find(Messages().get("user_canceled")))
+        << shm.block()->error;
 }
 
 /// The lines of a text file.

@@ -278,11 +278,17 @@ TEST_F(WebModeSandbox, SigtermDuringTheInstallationStopsTheJob) {
 // server's too) while the bootstrapper's package step runs: the step ends,
 // the job stops, the browser's progress page is told that the installation
 // failed, and the status tells a stopped run in text and XML, as the
-// console wizard and the command line do.
+// console wizard and the command line do. The page server is not started
+// again on the way out: the wizard's address is announced once.
 TEST_F(WebModeSandbox, CtrlCDuringTheBootstrapperStepIsRecordedAsAStoppedRun) {
     // The wizard leads a process group of its own, as a terminal's job does.
     const StoppedRun run = stopTheInstallation(" ctrl-c", "setsid ");
     EXPECT_TRUE(contains(run.output, "ERROR: Interrupted by user")) << run.output;
+    const std::string started = "Web interface is now started.";
+    const std::size_t first = run.output.find(started);
+    EXPECT_TRUE(first != std::string::npos &&
+                run.output.find(started, first + 1) == std::string::npos)
+        << run.output;
     EXPECT_TRUE(contains(run.steps, "progress ok failed")) << run.steps << "\n" << run.output;
     EXPECT_TRUE(root_.run("dpkg -s vx-bootstrap | grep -q 'ok installed'").succeeded());
     EXPECT_FALSE(contains(run.status, "Deckwright finished.")) << run.status;

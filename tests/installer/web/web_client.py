@@ -3,6 +3,12 @@
 request per connection to the installer's socket, the answer read whole.
 
 Usage: web_client.py SOCKET wizard    walks the wizard to a finished installation
+       web_client.py SOCKET wizard-browser PORT SECRET
+                                      the same, its progress followed as the
+                                      progress page does: a browser logged in
+                                      by the secret link polls the page
+                                      server's feed over HTTPS until it tells
+                                      an outcome or stops answering
        web_client.py SOCKET ask XML   one request, prints the answer
        web_client.py SOCKET browser PORT SECRET
                                       a browser at the page server over HTTPS:
@@ -21,6 +27,7 @@ Usage: web_client.py SOCKET wizard    walks the wizard to a finished installatio
 Prints one line per step: "<step> <status> <detail>".
 """
 import http.client
+import json
 import os
 import re
 import signal
@@ -85,7 +92,7 @@ def page(path):
     return "" if element is None else element.get("id")
 
 
-def wizard(path):
+def wizard(path, browser=None):
     answer = exchange(path, command("get_releases_list", session_id="browser-1"))
     releases = [r.get("id") for r in answer.iter("release")]
     report("releases", answer, ",".join(releases))
@@ -115,6 +122,8 @@ def wizard(path):
             '<setting id="hostname" value="panel.example"/>'
             '</settings></product></products>'))
         report("set_component_params", answer, page(path))
+    if browser is not None:
+        return follow_feed(path, *browser)
     refused = False
     answer, statuses = None, []
     deadline = time.monotonic() + PATIENCE
@@ -142,6 +151,59 @@ def wizard(path):
     except OSError:
         # A stopped installation's answer was the installer's last.
         print("exit gone", flush=True)
+
+
+def feed_get(port, cookie):
+    """One poll of the progress feed, as the page makes it: the parsed feed,
+    or None when the page server did not answer or answered no feed."""
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    connection = http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=30)
+    try:
+        connection.request("GET", "/installer/percentage.html", headers={"Cookie": cookie})
+        response = connection.getresponse()
+        feed = json.loads(response.read().decode("utf-8")) if response.status == 200 else None
+    except (ConnectionError, OSError, ValueError):
+        feed = None
+    finally:
+        connection.close()
+    return feed if feed else None
+
+
+def follow_feed(path, port, cookie):
+    """Polls the feed until it tells no running product; prints the outcome
+    ("progress feed <statuses>", and "stopped <what the stop left>" when the
+    operator's stop ended the installation), or "progress lost" when the
+    page server stopped answering first, as the page would then say."""
+    failures = 0
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        feed = feed_get(port, cookie)
+        if feed is None:
+            failures += 1
+            if failures > 40:  # ten seconds of the page's polling
+                print("progress lost", flush=True)
+                return
+            time.sleep(0.25)
+            continue
+        failures = 0
+        items = [item for part in feed for item in part]
+        statuses = [item["status"] for item in items if "prodId" in item]
+        stopped = [item["stopped"] for item in items if "stopped" in item]
+        if statuses and not any(s in ("waiting", "started", "in_progress") for s in statuses):
+            print("progress feed %s" % ",".join(statuses), flush=True)
+            for left in stopped:
+                print("stopped %s" % left, flush=True)
+            return
+        time.sleep(0.25)  # the page's own polling interval
+    print("progress gave up after %d s" % PATIENCE, flush=True)
+
+
+def browser_login(port, secret):
+    """The secret link's session cookie."""
+    _, headers, _ = https_get(port, "/installer/?secret=" + secret)
+    return header(headers, "Set-Cookie").split(";")[0]
 
 
 def https_get(port, target, cookie="", body=None):
@@ -309,6 +371,9 @@ def main():
     path, action = sys.argv[1], sys.argv[2]
     if action == "wizard":
         wizard(path)
+    elif action == "wizard-browser":
+        port = int(sys.argv[3])
+        wizard(path, (port, browser_login(port, sys.argv[4])))
     elif action == "browser":
         browser(int(sys.argv[3]), sys.argv[4])
     elif action == "restart":

@@ -90,7 +90,13 @@ JobRecord merged_job(const JobRecord& own, const JobRecord& cut);
 
 namespace driver {
 
-/// The earlier run's job as the change finds it below the run's root.
+/// Whether the package database shows a product package left unfinished
+/// (a run cut in its package step).
+bool product_step_cut(RunContext& run);
+
+/// The earlier run's job as the change finds it below the run's root; a
+/// cut that the package database shows without a readable record is
+/// DAMAGED (CutJobFiles::find(bool)).
 CutJobFiles::Found cut_job(RunContext& run);
 
 /// The part of the cut job that the catalogue can finish (cut_policy::

@@ -1,6 +1,6 @@
 // The job of an earlier run cut after its package step began: read from its record, changes
 // that cannot finish it refused, and this run's job joined with it.
-#include "installer/driver/CutJob.h"
+#include "installer/driver/CutJobRules.h"
 
 #include <algorithm>
 
@@ -18,6 +18,7 @@
 #include "installer/components/EachComponent.h"
 #include "installer/driver/CommandNames.h"
 #include "installer/install/InstallerSettings.h"
+#include "installer/install/PackageRoles.h"
 #include "installer/run/ChosenJob.h"
 #include "installer/run/RunContext.h"
 
@@ -158,9 +159,12 @@ std::set<std::string> componentsOf(const RunContext& run, const std::string& pro
     return names;
 }
 
-[[noreturn]] void refuse_for(const JobRecord& cut) {
+/// The refusal naming the command that finishes cut, one that can select
+/// its release.
+[[noreturn]] void refuse_for(const RunContext& run, const JobRecord& cut) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("status_installation_cut_by", cut.finishingCommand());
+        << format_message("status_installation_cut_by",
+                          cut.finishingCommand(installedReleaseId(*run.catalogue, cut.product)));
 }
 
 /// What the package database tells of the products after a cut whose
@@ -189,9 +193,7 @@ void componentStates(const RunContext& run, const std::string& product, names_t&
                      names_t& unfinished, names_t& fixed) {
     forEachComponent(*run.tree, [&](const DwComponent::ptr& component) {
         if (component->getProductId() != product) return;
-        if (!component->uninstall_support || !component->getBuild() ||
-            !component->getBuild()->uninstall_support)
-            fixed.push_back(component->getName());
+        if (!component->isRemovable()) fixed.push_back(component->getName());
         names_t packages;
         component->getPackageNames(packages);
         for (const std::string& name : packages)
@@ -248,7 +250,7 @@ std::string likelyLines(const RunContext& run) {
 
 [[noreturn]] void refuse_unreadable(const RunContext& run, const CutJobFiles::Found& found) {
     throw error::user(error::REPEAT_USELESS, error::STATE_BROKEN, error::SUPPORT_NONE)
-        << format_message("cut_record_unreadable", run.cutJobFiles().record(),
+        << format_message("cut_record_unreadable", run.cutJob().files().record(),
                           found.why, packageFacts(run))
         << likelyLines(run);
 }
@@ -273,8 +275,14 @@ std::string likelyLines(const RunContext& run) {
 
 }  // namespace
 
+bool product_step_cut(RunContext& run) {
+    for (const auto& package : run.repository.unfinishedPackages())
+        if (isProductPackage(run.repository, package.first)) return true;
+    return false;
+}
+
 CutJobFiles::Found cut_job(RunContext& run) {
-    const CutJobFiles::Found found = run.cutJobFiles().find();
+    const CutJobFiles::Found found = run.cutJob().find(product_step_cut(run));
     if (found.state == CutJobFiles::Found::READ)
         Log(Log::WARNING) << "An earlier run was cut before it finished: '"
                           << found.job.finishingCommand() << "' finishes it";
@@ -335,7 +343,7 @@ void refuse_other_job(const RunContext& run, const CutJobFiles::Found& found, co
             break;
     }
     if (!missing.empty()) refuse_unfinishable(run, found.job, cut, missing);
-    refuse_for(cut);
+    refuse_for(run, cut);
 }
 
 void refuse_unoffered_release(RunContext& run) {
@@ -347,7 +355,7 @@ void refuse_unoffered_release(RunContext& run) {
     Log(Log::WARNING) << "The run selects a release that is not offered, the cut run installed "
                       << found.job.release << " of '" << found.job.product << "'";
     if (!missing.empty()) refuse_unfinishable(run, found.job, part, missing);
-    refuse_for(found.job);
+    refuse_for(run, found.job);
 }
 
 void refuse_unselectable_cut_job(RunContext& run) {
