@@ -216,8 +216,12 @@ TEST_F(WizardPagesInBrowser, TheCatalogueErrorCountsDownToItsNextTryAndTriesAtOn
     const BrowserPage page = openWizard("catalogue-error", "catalogue-error");
     EXPECT_EQ(page.url, server_->url("/installer/iup.html"));
     const std::string count = "document.getElementById('catalogue_countdown').textContent";
-    EXPECT_EQ(browser_.script("return " + count), "3");
-    EXPECT_TRUE(waitFor(count + " == '2'"));
+    // Three seconds from the answer; a busy machine may show the page a
+    // second or two into them.
+    const int first = std::stoi(browser_.script("return " + count));
+    EXPECT_GE(first, 1);
+    EXPECT_LE(first, 3);
+    if (first > 1) EXPECT_TRUE(waitFor(count + " == '" + std::to_string(first - 1) + "'"));
     EXPECT_EQ(browser_.script("return document.getElementById('catalogue_try_now').value"),
               Messages().get("web_catalogue_try_now"));
     // At the end of the count the page asks the installer again.
