@@ -349,8 +349,12 @@ std::vector<std::string> SourceSysRPM::unfinishedPackages(CommandRunner& runner)
 }
 
 std::string SourceSysRPM::packageStates(CommandRunner& runner) {
+    withRpmContext([&runner] { checkDatabaseFolder(runner); });
+    return versionsNow(runner);
+}
+
+std::string SourceSysRPM::versionsNow(CommandRunner& runner) {
     return withRpmContext([&runner] {
-        checkDatabaseFolder(runner);
         const std::unique_ptr<RunningCommand> command = runner.start(kVersionsCommand);
         std::vector<std::string> lines = command->readLines();
         command->closeChecked();

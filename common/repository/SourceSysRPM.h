@@ -56,6 +56,10 @@ class SourceSysRPM : public Source {
     /// no package was installed or removed between them. Failures as
     /// readSystemPackagesBrief.
     static std::string packageStates(CommandRunner& runner);
+    /// packageStates() as rpm's query through runner alone gives it, without
+    /// looking at the database folder from this process (the runner may
+    /// work in another root); throws when rpm's query fails.
+    static std::string versionsNow(CommandRunner& runner);
 
     /// The query of the installed packages.
     static const char* const kQueryCommand;

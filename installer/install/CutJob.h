@@ -1,28 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 
 /// The job of an earlier run that was cut after its package step began, for
-/// one run, and the only keeper of its two files (CutJobFiles): the run's
-/// context carries it, the front ends and the status query ask it what was
-/// cut, and the installer has it write the run's own job before the
-/// bootstrapper's step, put the earlier job back after a step that changed
-/// nothing, and remove both files once the package database shows the job
-/// done. No other code writes, keeps or removes the flag or the record.
+/// one run, and the only keeper of its two files (CutJobFiles). The run's
+/// context holds one for the run: the front ends ask it what was cut, the
+/// installer has it write the run's own job before the bootstrapper's step,
+/// put the earlier job back after a step that changed nothing, and remove
+/// both files once the package database shows the job done. No other code
+/// writes, keeps or removes the flag or the record.
+///
+/// The files are read once, when first asked; the writes below keep what
+/// was read current, so every later question of the run gets the same answer
+/// without reading them again.
 class CutJob {
   public:
     explicit CutJob(const CutJobFiles& files);
 
     const CutJobFiles& files() const { return files_; }
 
-    /// What the files hold now (CutJobFiles::find()); with cutShown, that
-    /// the package database shows a package step cut, a cut without a
-    /// readable record is DAMAGED (CutJobFiles::find(bool)).
-    CutJobFiles::Found find(bool cutShown = false) const { return files_.find(cutShown); }
-    bool flagged() const { return files_.flagged(); }
+    /// What the files hold (CutJobFiles::find()); with cutShown, that the
+    /// package database shows a package step cut, a cut without a readable
+    /// record is DAMAGED (CutJobFiles::judged()).
+    CutJobFiles::Found find(bool cutShown = false) const;
+    bool flagged() const { return now().flagged(); }
 
     /// Before the bootstrapper's step: takes the earlier job as the files
     /// hold it, tells the operator when own finishes it too, writes own's
@@ -38,17 +44,34 @@ class CutJob {
     /// earlier job's record as keep() found it (own's never began); a
     /// failure is logged.
     void restoreEarlier(const JobRecord& own);
+    /// After keep(), when this run's package step changed nothing and no
+    /// earlier run was cut: the flag and the record keep() wrote go again.
+    void withdraw();
     /// Raises the flag alone: true when it was there already (logged as an
     /// earlier installation's failure).
     bool raiseFlag();
-    /// The job done: removes the record, then the flag; failures are
-    /// logged (the next run then finds the job again).
+
+    /// The last step before the job is done: gate checks the package
+    /// database against the run's target and throws when it is off; only
+    /// once it has passed may finish() remove the files.
+    void checkTarget(const std::function<void()>& gate);
+    /// The job done, as checkTarget() found: removes the record, then the
+    /// flag; a failed removal is logged (the next run then finds the job
+    /// again). Before a passed checkTarget() it removes nothing and throws
+    /// an internal error: no run says success over a job it has not checked.
     void finish();
     /// Removes a record that no flag stands beside; a failure is logged.
     void removeStrayRecord();
 
   private:
+    /// The files as this object last read or wrote them.
+    const CutJobFiles::Found& now() const;
+    /// After a write that failed: the files are read again when next asked.
+    void forget() { now_.reset(); }
+
     CutJobFiles files_;
+    mutable std::optional<CutJobFiles::Found> now_;
     /// The files as keep() found them.
     CutJobFiles::Found earlier_;
+    bool targetMet_ = false;
 };

@@ -90,8 +90,9 @@ CutJobFiles::Found CutJobFiles::find() const {
     return found;
 }
 
-CutJobFiles::Found CutJobFiles::find(bool cutShown) const {
-    Found found = find();
+CutJobFiles::Found CutJobFiles::find(bool cutShown) const { return judged(find(), cutShown); }
+
+CutJobFiles::Found CutJobFiles::judged(Found found, bool cutShown) {
     if (!cutShown || found.state == Found::READ || found.state == Found::DAMAGED) return found;
     found.why = found.state == Found::FLAG_ONLY
                     ? "only the failure flag is there"
@@ -100,6 +101,13 @@ CutJobFiles::Found CutJobFiles::find(bool cutShown) const {
     Log(Log::WARNING) << "The package database shows a run cut in its package step, and "
                       << found.why << " to tell its job";
     return found;
+}
+
+bool CutJobFiles::flagRaisedAt(std::time_t& when) const {
+    struct stat flag {};
+    if (::stat(flag_.c_str(), &flag) != 0) return false;
+    when = flag.st_mtime;
+    return true;
 }
 
 bool CutJobFiles::raiseFlag() const {

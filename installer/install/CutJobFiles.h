@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "installer/install/JobRecord.h"
@@ -45,8 +46,12 @@ class CutJobFiles {
     /// it is DAMAGED, not NONE or FLAG_ONLY (whose plain update finishes a
     /// job whose packages are all done).
     Found find(bool cutShown) const;
+    /// What find(bool) makes of what find() found, cutShown as there.
+    static Found judged(Found found, bool cutShown);
 
     bool flagged() const;
+    /// When the flag was raised; false without a flag.
+    bool flagRaisedAt(std::time_t& when) const;
     /// Makes the flag (and its folder); false when it was there already.
     bool raiseFlag() const;
     /// Writes the record (mode 0600, replaced as a whole); throws the writer's error.

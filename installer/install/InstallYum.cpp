@@ -2,9 +2,8 @@
 // carries out (--perform) the list, and repairs what a cut run left.
 #include "installer/install/InstallYum.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <set>
@@ -223,12 +222,10 @@ std::set<std::string> InstallYum::installedProductPackages() {
 }
 
 bool InstallYum::packagesNow(std::vector<DatabasePackage>& now) {
-    // rpm's own transaction has just read and written its database; where
-    // this process cannot read the folder rpm names (a runner in another
-    // root), the step's own report and the unfinished packages stand.
-    const std::string states = rpmStatesNow(runner());
-    if (states.empty()) return false;
-    now = rpm_packages(states);
+    // rpm's own transaction has just read and written its database: asked
+    // through the runner, which works in the system the run changes. A
+    // query that fails leaves the job unchecked, which is no success.
+    now = rpm_packages(SourceSysRPM::versionsNow(runner()));
     return true;
 }
 
@@ -334,11 +331,11 @@ std::string InstallYum::reinstallArguments(long long since) {
 }
 
 void InstallYum::recoverInterruptedRun() {
-    struct stat flag {};
-    const bool cut = ::stat(cutJob().files().flag().c_str(), &flag) == 0;
+    std::time_t raised = 0;
+    const bool cut = cutJob().files().flagRaisedAt(raised);
     // Without the flag only what rpm holds in two versions is known.
     const std::string arguments =
-        reinstallArguments(cut ? static_cast<long long>(flag.st_mtime) : kNever);
+        reinstallArguments(cut ? static_cast<long long>(raised) : kNever);
     if (arguments.empty()) return;
     Log(Log::WARNING) << "An earlier run ended in its package step: the packages it installed "
                          "are installed again";

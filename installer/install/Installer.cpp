@@ -23,7 +23,8 @@ Installer::Installer(Repository* repository, InstallerTree* tree,
       configurator_(configurator),
       runner_(runner),
       settings_(settings),
-      cutJob_(settings.cutJobFiles()) {
+      cutJob_(settings.cutJob ? settings.cutJob
+                              : std::make_shared<CutJob>(settings.cutJobFiles())) {
     Log(Log::DEBUG) << "Installer::Installer: create ProductsProgress";
     progress_.reset(new ProductsProgress());
 }
@@ -68,7 +69,7 @@ void Installer::install() {
     // The job and the flag come before the bootstrapper's packages: a run
     // cut in their maintainer scripts leaves a job that the next run must
     // find and finish as well. A run that cannot write them changes nothing.
-    const bool earlier_failure = cutJob_.keep(settings_.job);
+    const bool earlier_failure = cutJob_->keep(settings_.job);
     runPrep(earlier_failure);
     // From the package step on, the sequence runs to its end before a stop
     // (SIGTERM and SIGINT too) is honoured: packages installed but never
@@ -82,9 +83,9 @@ void Installer::install() {
         // only a flag of an earlier run stays, with that run's own record.
         if (failure.hasMark(error::PACKAGES_UNCHANGED)) {
             if (earlier_failure)
-                cutJob_.restoreEarlier(settings_.job);
+                cutJob_->restoreEarlier(settings_.job);
             else
-                processInstallationFailureFlag(false);
+                cutJob_->withdraw();
         }
         tellBootstrapperInstalled(failure);
         throw;
@@ -99,8 +100,8 @@ void Installer::install() {
 }
 
 bool Installer::completeInterruptedRun() {
-    if (!cutJob_.flagged()) {
-        cutJob_.removeStrayRecord();
+    if (!cutJob_->flagged()) {
+        cutJob_->removeStrayRecord();
         // A run cut before its flag was there (one that could not write it)
         // may still have left packages half done.
         repairPackageDatabase();
@@ -139,7 +140,7 @@ std::vector<std::string> Installer::unfinishedPackages() { return {}; }
 bool Installer::interruptedRunFound() { return !unfinishedPackages().empty(); }
 
 void Installer::repairPackageDatabase() {
-    if (!cutJob_.flagged() && !interruptedRunFound()) return;
+    if (!cutJob_->flagged() && !interruptedRunFound()) return;
     // The repair is a package step of its own: a stop waits for its end.
     Progress::StopsHeld held;
     recoverInterruptedRun();
@@ -166,17 +167,19 @@ std::vector<std::string> Installer::packagesMissingFiles(const std::set<std::str
 }
 
 void Installer::checkTarget() {
-    try {
-        refuseUnfinishedProductPackages();
-        refuseOffTarget();
-    } catch (error& failure) {
-        // The command that finishes the job, the one the status names too,
-        // prints after what is off.
-        if (settings_.job.empty()) throw;
-        failure.lines.push_front(
-            format_message("status_installation_cut_by", settings_.job.finishingCommand()));
-        throw;
-    }
+    cutJob_->checkTarget([this] {
+        try {
+            refuseUnfinishedProductPackages();
+            refuseOffTarget();
+        } catch (error& failure) {
+            // The command that finishes the job, the one the status names
+            // too, prints after what is off.
+            if (settings_.job.empty()) throw;
+            failure.lines.push_front(
+                format_message("status_installation_cut_by", settings_.job.finishingCommand()));
+            throw;
+        }
+    });
 }
 
 void Installer::refuseOffTarget() {
@@ -202,11 +205,10 @@ void Installer::runPrep(bool earlier_failure) {
         // left half done: there is nothing for a later run to finish. The
         // check may not be cut by the stop that ends this run.
         Progress::StopsHeld held;
-        if (!earlier_failure && unfinishedPackages().empty())
-            processInstallationFailureFlag(false);
+        if (!earlier_failure && unfinishedPackages().empty()) cutJob_->withdraw();
         // The run's own package step never began: the earlier run's job
         // stays what its record said.
-        if (earlier_failure) cutJob_.restoreEarlier(settings_.job);
+        if (earlier_failure) cutJob_->restoreEarlier(settings_.job);
         throw;
     }
 }
@@ -253,10 +255,13 @@ void Installer::installPost(bool all_components) {
 }
 
 bool Installer::processInstallationFailureFlag(bool create) {
-    const std::string& path = cutJob_.files().flag();
+    if (!create) {
+        cutJob_->finish();
+        return false;
+    }
+    const std::string& path = cutJob_->files().flag();
     try {
-        if (create) return cutJob_.raiseFlag();
-        cutJob_.finish();
+        return cutJob_->raiseFlag();
     } catch (const error& e) {
         Log(Log::WARNING)
             << "Error occured while trying to process installation failure flag file: '" << path

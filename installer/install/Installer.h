@@ -148,8 +148,9 @@ class Installer {
     /// Asks the configurator to keep its repository changes.
     void commitConfiguratorChanges();
     /// create: makes the failure flag file and tells whether it was there
-    /// before; otherwise removes it, and the job record beside it. Failures
-    /// are logged and read as false.
+    /// before (a failure is logged and read as false); otherwise removes it,
+    /// and the job record beside it, once checkTarget() has passed
+    /// (CutJob::finish()).
     bool processInstallationFailureFlag(bool create);
     /// Records a finished group: what it obsoletes or upgrades becomes
     /// REMOVED, its packages SYSTEM.
@@ -170,7 +171,7 @@ class Installer {
     SystemSpecificConfigurator* configurator() const { return configurator_; }
     CommandRunner& runner() const { return runner_; }
     const InstallerSettings& settings() const { return settings_; }
-    const CutJob& cutJob() const { return cutJob_; }
+    const CutJob& cutJob() const { return *cutJob_; }
     ProductsProgress* productsProgress() const { return progress_.get(); }
     cpkgs_t& bootstrapperPackages() { return bootstrapperPackages_; }
     /// The start of a resolve: fills the bootstrapper packages and makes the
@@ -221,9 +222,10 @@ class Installer {
     SystemSpecificConfigurator* configurator_;
     CommandRunner& runner_;
     InstallerSettings settings_;
-    /// The keeper of the flag and the job record (settings_'s files): the
-    /// installer's record bookkeeping is all its.
-    CutJob cutJob_;
+    /// The keeper of the flag and the job record: the run's own
+    /// (settings_.cutJob), or one over settings_'s files. The installer's
+    /// record bookkeeping is all its.
+    std::shared_ptr<CutJob> cutJob_;
     cpkgs_t bootstrapperPackages_;
     /// "name version" of each package the bootstrapper step installed.
     std::string bootstrapped_;

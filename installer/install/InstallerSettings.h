@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "installer/install/CutJob.h"
 #include "installer/install/CutJobFiles.h"
 #include "installer/install/JobRecord.h"
 
@@ -30,6 +32,10 @@ struct InstallerSettings {
     bool forceRemovePackagesTree = false;
     /// The file that marks an installation whose POST actions did not finish.
     std::string failureFlagFile = CutJobFiles::kFlag;
+    /// The run's cut job (RunContext::cutJob()), which keeps the flag and the
+    /// record below the run's root; empty: the installer keeps its own over
+    /// failureFlagFile.
+    std::shared_ptr<CutJob> cutJob;
     /// The flag and, beside it, what the run was doing (JobRecord), for
     /// the run after a cut.
     CutJobFiles cutJobFiles() const { return CutJobFiles(std::string(), failureFlagFile); }

@@ -150,6 +150,7 @@ void InstallSequence::prepare() {
     // The command line's run names its job; a wizard's is the choice as it
     // stands at this preparation (the operator may have gone back).
     settings.job = run_.job.empty() ? driver::job_of_choice(*run_.catalogue, *run_.tree) : run_.job;
+    settings.cutJob = run_.sharedCutJob();
     installer_ =
         createInstaller(*run_.configurator->get(), &run_.repository, tree_.get(), settings);
 }

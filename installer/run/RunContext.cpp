@@ -92,6 +92,13 @@ CutJobFiles RunContext::cutJobFiles() const {
                          configurator ? configurator->get()->context().root : std::string());
 }
 
+std::shared_ptr<CutJob> RunContext::sharedCutJob() const {
+    const CutJobFiles files = cutJobFiles();
+    if (!cutJob_ || cutJob_->files().flag() != files.flag())
+        cutJob_ = std::make_shared<CutJob>(files);
+    return cutJob_;
+}
+
 CutJobFiles RunContext::cutJobFilesOf(const Options& options, const std::string& root) {
     return CutJobFiles(root, options.failureFlag);
 }

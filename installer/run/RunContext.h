@@ -90,9 +90,12 @@ class RunContext {
     /// which has no run (root "": the machine's own, as a real run's
     /// configurator has it).
     static CutJobFiles cutJobFilesOf(const Options& options, const std::string& root);
-    /// The cut job of the system the run changes, over cutJobFiles(): what
-    /// the front ends ask of an earlier run's job.
-    CutJob cutJob() const { return CutJob(cutJobFiles()); }
+    /// The run's cut job, over cutJobFiles(): one object for the run, made
+    /// when first asked (again when the root changes, as the configurator is
+    /// made), read once. The front ends ask it of an earlier run's job; the
+    /// installer keeps the flag and the record through it.
+    CutJob& cutJob() const { return *sharedCutJob(); }
+    std::shared_ptr<CutJob> sharedCutJob() const;
 
     const Options& options;
     /// What the run selects: the options' own, or those that a command's
@@ -126,6 +129,7 @@ class RunContext {
 
   private:
     bool installedReadWithCatalogue_;
+    mutable std::shared_ptr<CutJob> cutJob_;
 };
 
 namespace driver {

@@ -166,13 +166,29 @@ TEST_F(InstallYumTest, AnEmptyListIsStillSolvedAndPerformRunsTheSameList) {
     const std::string versions = SourceSysRPM::kVersionsCommand;
     EXPECT_EQ((std::vector<std::string>{wrapped(command("solve", "")), query, versions, query,
                                         versions, wrapped(command("perform", " -i 'dep:x86_64'")),
-                                        query, versions, query, versions, query, versions}),
+                                        query, versions, query, versions, versions}),
               runner.commands())
         << "whether an earlier run left a package unfinished, rpm's database before the "
            "transaction, then whether it left one of the list, or of the product, unfinished, "
-           "and the database against the list's target";
+           "and the database against the list's target (rpm's query alone)";
     EXPECT_EQ((std::vector<std::string>{"prep", "post"}), journal);
     EXPECT_NE(std::string::npos, log.text().find("Installing: dep [1/1]")) << "echoed";
+}
+
+// After a transaction that rpm reported well, a database that rpm's query
+// cannot read leaves the job unchecked: no success, and the flag stays for
+// the next run.
+TEST_F(InstallYumTest, ADatabaseThatCannotBeReadAfterTheTransactionIsNoSuccess) {
+    runner.answer(wrapped(command("solve", "")), "+ dep:x86_64=0:1.0-1\n");
+    runner.answer(wrapped(command("perform", " -i 'dep:x86_64'")), "Installing: dep [1/1]\n");
+    answerRpmDatabase(runner, "");
+    runner.answer(SourceSysRPM::kVersionsCommand, "error: rpmdb: damaged\n", 1);
+    std::unique_ptr<Installer> installer = make();
+    ASSERT_EQ(1u, installer->resolve().size());
+    EXPECT_THROW(installer->install(), error);
+    EXPECT_EQ((std::vector<std::string>{"prep"}), journal) << "POST over an unchecked job";
+    EXPECT_TRUE(fileops::exists(context.root + "/flag"));
+    ReportErrorStream::takeReport();
 }
 
 // A failed transaction quotes the script's first error with the packages it

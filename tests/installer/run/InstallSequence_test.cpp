@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/base/Messages.h"
@@ -234,29 +235,43 @@ void takeAllSteps(InstallSequence& sequence, Order order) {
 // With nothing to change, a run completes an installation that was cut
 // after its package step began (its POST actions, the flag); without one
 // it says that what was asked for is installed already and changes nothing.
-TEST_F(InstallSequenceTest, NothingToChangeCompletesACutInstallationOrSaysSo) {
-    for (const Order order : {Order::ONE_RUN, Order::SETTLED_AHEAD})
-        for (const bool cut : {true, false}) {
-            SCOPED_TRACE(cut ? "a cut installation" : "none");
-            SCOPED_TRACE(order == Order::ONE_RUN ? "in one run" : "settled ahead");
-            log_.restart();
-            if (cut) writeFile(flag(), "");
-            runner_.answer("dpkg --configure -a 2>&1", "");
-            // dpkg holds nothing unfinished, before and after.
-            runner_.answer(SourceSysDeb::kQueryCommand, "");
-            runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
-            InstallSequence sequence(run_);
-            takeAllSteps(sequence, order);
-            EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
-            EXPECT_EQ(cut, said("install_ok")) << log_.text();
-            EXPECT_EQ(!cut, said("components_allready_installed")) << log_.text();
-            EXPECT_FALSE(fileops::exists(flag()));
-            if (cut) {
-                EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
-                    << "the completed installation keeps its configuration";
-            }
-        }
+// Each case is a run of its own: a run reads the cut job's files once.
+class NothingToChange : public InstallSequenceTest,
+                        public ::testing::WithParamInterface<std::tuple<Order, bool>> {};
+
+TEST_P(NothingToChange, CompletesACutInstallationOrSaysSo) {
+    const Order order = std::get<0>(GetParam());
+    const bool cut = std::get<1>(GetParam());
+    if (cut) writeFile(flag(), "");
+    runner_.answer("dpkg --configure -a 2>&1", "");
+    // dpkg holds nothing unfinished, before and after.
+    runner_.answer(SourceSysDeb::kQueryCommand, "");
+    runner_.answer(SourceSysDeb::kFieldQueryCommand, "");
+    InstallSequence sequence(run_);
+    takeAllSteps(sequence, order);
+    EXPECT_FALSE(aptInstalled()) << ::testing::PrintToString(runner_.commands());
+    EXPECT_EQ(cut, said("install_ok")) << log_.text();
+    EXPECT_EQ(!cut, said("components_allready_installed")) << log_.text();
+    EXPECT_FALSE(fileops::exists(flag()));
+    // The installer removed the flag through the run's own cut job, which
+    // had read it before.
+    EXPECT_FALSE(run_.cutJob().flagged());
+    if (cut) {
+        EXPECT_TRUE(run_.configurator->get()->willCommitChanges())
+            << "the completed installation keeps its configuration";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(InstallSequenceTest, NothingToChange,
+                         ::testing::Combine(::testing::Values(Order::ONE_RUN,
+                                                              Order::SETTLED_AHEAD),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Order, bool>>& info) {
+                             return std::string(std::get<0>(info.param) == Order::ONE_RUN
+                                                    ? "InOneRun"
+                                                    : "SettledAhead") +
+                                    (std::get<1>(info.param) ? "ACutInstallation" : "NoCut");
+                         });
 
 // The flag moved: the run's readers (its cut job files, the check for an
 // interrupted run, the status query) and the installer that completes the
