@@ -10,7 +10,7 @@
 #include "common/base/error.h"
 #include "common/repository/SourceSysDeb.h"
 #include "common/repository/SourceSysRPM.h"
-#include "common/system/fileops.h"
+#include "common/system/Opsys.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ bool dpkg_journal_pending(const std::string& root) {
 }
 
 std::vector<std::string> packages_left_unfinished(CommandRunner& runner) {
-    const bool dpkg = fileops::exists(dpkg_admin_dir() + "/status");
+    // The package manager a run of this system drives (its system reader):
+    // a dpkg database on a RedHat-family system tells nothing of rpm's cut.
+    const bool dpkg = Opsys().isDebianFamily();
     try {
         return dpkg ? SourceSysDeb::unfinishedPackages(runner)
                     : SourceSysRPM::unfinishedPackages(runner);

@@ -15,7 +15,7 @@ class CommandRunner;
 bool dpkg_journal_pending(const std::string& root);
 
 /// The packages that the system's package manager holds unfinished now:
-/// dpkg's where its status file is there (SourceSysDeb::unfinishedPackages),
-/// else rpm's (SourceSysRPM::unfinishedPackages); none when its database
-/// cannot be read (logged).
+/// dpkg's on a Debian-family system (SourceSysDeb::unfinishedPackages),
+/// else rpm's (SourceSysRPM::unfinishedPackages), as the run's system reader
+/// chooses; none when its database cannot be read (logged).
 std::vector<std::string> packages_left_unfinished(CommandRunner& runner);

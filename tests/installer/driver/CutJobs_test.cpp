@@ -511,6 +511,53 @@ class CutJobs : public ::testing::Test {
             ADD_FAILURE() << row << ": the log\n" << program->log().substr(logged);
     }
 
+    /// The cut, then its record damaged by command (kJob follows it; %s in
+    /// it is kJob too): the status, in text and XML, and an update say that
+    /// the record cannot be read and what the package database shows, and
+    /// name among the likely jobs the cut one, which then finishes it. With
+    /// everyLikely, each likely command in turn (in a copy of the damage)
+    /// must finish it, the cut one being among them or not.
+    void damagedRow(const Cut& made, const char* damage, const std::string& how,
+                    bool everyLikely = false) {
+        const std::string row = std::string(made.name) + ", record " + damage;
+        ASSERT_NO_FATAL_FAILURE(startAfter(made)) << row;
+        std::string command = how;
+        const std::size_t place = command.find("%s");
+        if (place != std::string::npos) command.replace(place, 2, kJob);
+        root->runChecked(command + kJob);
+        // Its copies need the damaged root.
+        const sandbox::KeptState damaged = root->keepState();
+        cutRoots.push_back(std::move(root));
+        useCopyOf(damaged);
+        for (const char* query : {"--query-status", "--query-status --enable-xml-output"}) {
+            const ProgramOutcome status = program->run(query);
+            EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
+            EXPECT_FALSE(contains(status.out, "deckwright update'")) << row << "\n" << status.out;
+        }
+        const ProgramOutcome update = program->run(kUpdate + source, kPath);
+        const std::string said = update.out + update.err;
+        EXPECT_NE(0, update.exitCode) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "cannot be read")) << row << "\n" << said;
+        EXPECT_TRUE(contains(said, "installed releases: vexon 18.")) << row << "\n" << said;
+        const std::vector<std::string> likely = allAdvised(said);
+        EXPECT_EQ(0, std::count(likely.begin(), likely.end(), "remove vexon --components base"))
+            << row << ": the catalogue never lets base be removed\n" << said;
+        std::vector<std::string> finishing = likely;
+        if (!everyLikely) {
+            ASSERT_TRUE(std::count(likely.begin(), likely.end(), made.named) == 1)
+                << row << ": the cut job's command is not among the likely ones\n" << said;
+            finishing = {made.named};
+        }
+        ASSERT_FALSE(finishing.empty()) << row << ": no likely command\n" << said;
+        for (const std::string& next : finishing) {
+            useCopyOf(damaged);
+            const ProgramOutcome finish = program->run(next + source, kPath);
+            EXPECT_EQ(0, finish.exitCode) << row << ", then " << next << "\n"
+                                          << finish.out << finish.err;
+            expectFinished(row + ", then " + next, made.webmail, made.version);
+        }
+    }
+
     /// The cut, then in turn the same command, update, add and upgrade
     /// (each once: the same command may be one of them), the upgrade
     /// answered as `upgrade` says.
@@ -641,32 +688,7 @@ TEST_F(CutJobs, ADamagedRecordIsNamedAndOnlyACommandNamingItsJobFinishesIt) {
         {"lost with its flag", "rm /var/quindarel/deckwright-installation-failure.flag "},
     };
     for (const Cut* made : {&kComponentsAtConfigure, &kUpgradeAtUnpack, &kRemoveAtPrerm})
-        for (const auto& damage : damages) {
-            const std::string row = std::string(made->name) + ", record " + damage[0];
-            ASSERT_NO_FATAL_FAILURE(startAfter(*made)) << row;
-            std::string command = damage[1];
-            const std::size_t place = command.find("%s");
-            if (place != std::string::npos) command.replace(place, 2, kJob);
-            root->runChecked(command + kJob);
-            for (const char* query : {"--query-status", "--query-status --enable-xml-output"}) {
-                const ProgramOutcome status = program->run(query);
-                EXPECT_TRUE(contains(status.out, "cannot be read")) << row << "\n" << status.out;
-                EXPECT_FALSE(contains(status.out, "deckwright update'")) << row << "\n" << status.out;
-            }
-            const ProgramOutcome update = program->run(kUpdate + source, kPath);
-            const std::string said = update.out + update.err;
-            EXPECT_NE(0, update.exitCode) << row << "\n" << said;
-            EXPECT_TRUE(contains(said, "cannot be read")) << row << "\n" << said;
-            EXPECT_TRUE(contains(said, "installed releases: vexon 18.0.1")) << row << "\n" << said;
-            const std::vector<std::string> likely = allAdvised(said);
-            ASSERT_TRUE(std::count(likely.begin(), likely.end(), made->named) == 1)
-                << row << ": the cut job's command is not among the likely ones\n" << said;
-            EXPECT_EQ(0, std::count(likely.begin(), likely.end(), "remove vexon --components base"))
-                << row << ": the catalogue never lets base be removed\n" << said;
-            const ProgramOutcome finish = program->run(made->named + source, kPath);
-            EXPECT_EQ(0, finish.exitCode) << row << "\n" << finish.out << finish.err;
-            expectFinished(row + ", then " + made->named, made->webmail, made->version);
-        }
+        for (const auto& damage : damages) damagedRow(*made, damage[0], damage[1]);
 }
 
 // An addition cut in its package's configuration whose record (restored
@@ -777,8 +799,11 @@ TEST_F(CutJobs, AnUpgradeAndAnUpdateCutInTheBootstrappersScripts) {
     }
     // Cut in PREP (the bootstrapper of the job's release in place): the
     // installations of that release finish the job too.
-    for (const Cut* made : {&kUpgradeAtPrep, &kUpdateAtPrep})
+    for (const Cut* made : {&kUpgradeAtPrep, &kUpdateAtPrep}) {
+        row(*made, made->command);
+        if (made->command != std::string(kUpdate)) row(*made, kUpdate);
         for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
+    }
     // The same installation through the legacy options.
     row(kUpgradeAtBootstrapperPostinst, "--select-product-id vexon --select-release-id " +
                                             releaseOf(kUpgradeAtBootstrapperPostinst) +
@@ -836,6 +861,20 @@ TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
     row(kRemoveAtPrerm, kUpgrade);
     for (const std::string& install : installsOfTheJobsRelease(kUpgradeAtBootstrapperPostinst))
         row(kUpgradeAtBootstrapperPostinst, install);
+}
+
+// An upgrade cut in the bootstrapper's %pre and in PREP, then the same
+// upgrade, update and the installations of the job's release with a preset;
+// and an upgrade cut where rpm records vx-base in both releases whose flag
+// and record are lost: the status and an update say so, and each command
+// they name as likely finishes the upgrade.
+TEST_F(CutJobsOnAlmaLinux, AnUpgradeCutBeforeTheProductsPackagesOrWithoutItsRecord) {
+    for (const Cut* made : {&kUpgradeAtBootstrapperPreinst, &kUpgradeAtPrep}) {
+        for (const char* command : {made->command, kUpdate}) row(*made, command);
+        for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
+    }
+    damagedRow(kUpgradeAtOldPostrm, "lost with its flag", "rm " + std::string(kFlag) + " ",
+               true);
 }
 
 // Scriptlets that rpm only warns about, and an install that must not trust
