@@ -9,6 +9,7 @@
 
 #include "common/base/Log.h"
 #include "common/base/error.h"
+#include "common/progress/Progress.h"
 #include "common/system/StopSignals.h"
 #include "installer/downloads/SelfUpgrade.h"
 
@@ -101,8 +102,14 @@ void SelfUpgrade::restart(const std::string& path, const Restart& restart) {
     for (std::string& argument : arguments) argv.push_back(&argument[0]);
     argv.push_back(nullptr);
     // The new program starts without our handler: a stop during its start
-    // waits, pending, until it has its own.
+    // waits, pending, until it has its own. One our handler recorded before
+    // the hold would go with this process: it is honoured here instead.
     hold_stop_signals();
+    if (Progress::stop_requested()) {
+        release_stop_signals();
+        Progress::interruption_point();
+        hold_stop_signals();
+    }
     ::execv(path.c_str(), argv.data());
     std::fprintf(stderr, "Can't re-run Deckwright: %s\n", std::strerror(errno));
     std::_Exit(1);

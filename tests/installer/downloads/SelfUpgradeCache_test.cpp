@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "common/base/error.h"
+#include "common/progress/Progress.h"
 #include "common/system/SystemCommandRunner.h"
+#include "common/system/fileops.h"
 #include "common/text/Md5.h"
 #include "common/text/tinybind.h"
 #include "installer/downloads/DownloadSettings.h"
@@ -292,6 +295,34 @@ TEST(SelfUpgradeRestart, TheNewImageGetsThePasswordInItsEnvironment) {
     std::ifstream in(seen);
     EXPECT_EQ(image + " --proxy-user operator|pr0xy-s3cret\n",
               std::string((std::istreambuf_iterator<char>(in)), {}));
+}
+
+// A stop that the handler recorded before the restart is honoured by the
+// program that has it: the new image, which would not know of it, never
+// starts.
+TEST(SelfUpgradeRestart, AStopRecordedBeforeTheRestartEndsTheRunInstead) {
+    TempDir dir;
+    const std::string seen = dir.path() + "/seen";
+    const std::string image = dir.path() + "/image";
+    std::ofstream(image) << "#!/bin/sh\ntouch '" << seen << "'\n";
+    ::chmod(image.c_str(), 0500);
+    SelfUpgrade::Restart restart;
+    restart.arguments = {"deckwright", "install"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Progress::request_stop(SIGINT);
+        try {
+            SelfUpgrade::restart(image, restart);
+        } catch (const Progress::Interrupted&) {
+            std::_Exit(42);
+        }
+        std::_Exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(42, WEXITSTATUS(status));
+    EXPECT_FALSE(fileops::exists(seen)) << "the new image started and lost the stop";
 }
 
 }  // namespace
