@@ -137,4 +137,16 @@ std::string isolateValue(const std::string& value) {
     return value;
 }
 
+std::vector<bool> quotedPlaces(const std::string& text, std::size_t count) {
+    std::vector<bool> quoted(count, false);
+    std::size_t place = 0;
+    for (std::size_t at = text.find("%s"); at != std::string::npos && place < count;
+         at = text.find("%s", at + 2), ++place) {
+        const char before = at > 0 ? text[at - 1] : '\0';
+        const char after = at + 2 < text.size() ? text[at + 2] : '\0';
+        quoted[place] = (before == '\'' || before == '"') && after == before;
+    }
+    return quoted;
+}
+
 }  // namespace bidi

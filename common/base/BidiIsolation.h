@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 /// Left-to-right runs inside the texts of a right-to-left language.
 ///
@@ -35,5 +37,12 @@ std::string isolateRuns(const std::string& text);
 /// holds a Latin letter, a digit or a slash and no right-to-left letter;
 /// otherwise (a paragraph, a text of the language itself) as it is.
 std::string isolateValue(const std::string& value);
+
+/// For each of the first count "%s" places of a message text, whether it
+/// stands alone in quotes ('%s' or "%s"): isolateRuns() isolates that
+/// quoted span whole, and a value filled in there is left as it is, so
+/// that an operator who copies it from between the quotes (a command to
+/// run) gets no isolation marks with it.
+std::vector<bool> quotedPlaces(const std::string& text, std::size_t count);
 
 }  // namespace bidi

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/base/BidiIsolation.h"
 #include "common/base/Messages.h"
@@ -53,13 +55,32 @@ std::string isolated_value(const T& value) {
     return bidi::isolateValue(out.str());
 }
 
+/// A value as format_text writes it, as it is.
+template <class T>
+std::string plain_value(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+/// format_text() of a right-to-left text: each value isolated, but for
+/// those in a quoted place, whose whole span the text isolates already
+/// (bidi::quotedPlaces()).
+template <class... Args, std::size_t... Place>
+std::string format_right_to_left(const std::string& text, std::index_sequence<Place...>,
+                                 const Args&... args) {
+    const std::vector<bool> quoted = bidi::quotedPlaces(text, sizeof...(Args));
+    return format_text(text, (quoted[Place] ? plain_value(args) : isolated_value(args))...);
+}
+
 /// The text of a message key with its "%s" places filled in order, as
 /// format_text does. In a right-to-left language each value that is a
 /// left-to-right run (a command, an address, a path) is isolated, so that
-/// it shows in its own order inside the sentence.
+/// it shows in its own order inside the sentence; one in quotes is, with
+/// its quotes, by the text.
 template <class... Args>
 std::string format_message(const char* key, const Args&... args) {
     const Messages messages;
     if (!messages.rightToLeft()) return format_text(messages.get(key), args...);
-    return format_text(messages.get(key), isolated_value(args)...);
+    return format_right_to_left(messages.get(key), std::index_sequence_for<Args...>(), args...);
 }

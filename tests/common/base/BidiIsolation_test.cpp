@@ -72,7 +72,17 @@ TEST(BidiIsolation, TheCatalogueOfARightToLeftLanguage) {
         EXPECT_TRUE(Messages().rightToLeft()) << code;
         const std::string text = format_message("err_source_not_absolute", source);
         EXPECT_NE(std::string::npos, text.find(isolated("'--source'"))) << code << ": " << text;
-        EXPECT_NE(std::string::npos, text.find(isolated(source))) << code << ": " << text;
+        // Quoted in the text, the value is isolated with its quotes.
+        EXPECT_NE(std::string::npos, text.find(isolated("'" + source + "'")))
+            << code << ": " << text;
+        // A command named in quotes is copied from between them as it runs.
+        const std::string command = "deckwright upgrade vexon vexon-18.1";
+        const std::string cut = format_message("status_installation_cut_by", command);
+        EXPECT_NE(std::string::npos, cut.find(isolated("'" + command + "'")))
+            << code << ": " << cut;
+        const std::string path = "/var/cache/apt/archives/";
+        const std::string full = format_message("err_download_folder_full", path);
+        EXPECT_NE(std::string::npos, full.find(isolated(path))) << code << ": " << full;
     }
     for (const char* code : {"de_DE", "en_US"}) {
         Messages::setLocale(code);
