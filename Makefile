@@ -45,7 +45,7 @@ FUZZ_POOL_SLICE ?= 300
 # Where `make test` writes the time each phase took (`make ci-time` prints it).
 TIMES_FILE ?= $(ASAN_DIR)/phase-times.txt
 
-.PHONY: all deps quiet-lighttpd build check-build demo test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
+.PHONY: all deps quiet-lighttpd build check-build check-configure optimised-program demo test tsan tsan-build tsan-run asan asan-build asan-run fuzz \
 	fuzz-build fuzz-replay bench ci-time clean
 
 all: build
@@ -91,13 +91,22 @@ build:
 # cores they were a twelfth of `make test`'s compile. It also runs the tests
 # of what the program asks of the C library's allocator, which the sanitizer
 # trees replace.
-check-build:
-	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF -DDECKWRIGHT_BENCH=OFF \
-		-DDECKWRIGHT_ALLOCATOR_TESTS=ON
+check-build: check-configure
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(CURDIR)/tests/with_private_home.sh ctest -L allocator \
 		--output-on-failure --no-tests=error
+
+check-configure:
+	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DDECKWRIGHT_TESTS=OFF -DDECKWRIGHT_BENCH=OFF \
+		-DDECKWRIGHT_ALLOCATOR_TESTS=ON
+
+# The optimised program of that tree, which the sanitizer tree's tables of
+# package states run (tests/CMakeLists.txt, DECKWRIGHT_OPTIMISED_PROGRAM):
+# brought up to date before the sanitizer tree is built, so that they never
+# run an older one.
+optimised-program: check-configure
+	cmake --build $(CHECK_DIR) -j $(JOBS) --target deckwright
 
 # The program's main job on the bundled sample mirror, without touching this
 # machine: the mirror's packages built, signed and served on 127.0.0.1, and
@@ -151,10 +160,12 @@ tsan: tsan-build tsan-run
 # every library and test also compiles warning-free with clang. Both sanitizer
 # trees give the libraries a precompiled header of standard headers
 # (cmake/Layers.cmake); the optimised build, without it, is the one that
-# shows a merged unit that leaves out an include.
-asan-build:
+# shows a merged unit that leaves out an include. The tables of cut package
+# states run the optimised program instead of the instrumented one.
+asan-build: optimised-program
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDECKWRIGHT_ASAN=ON \
-		-DDECKWRIGHT_LIBRARY_PCH=ON -DCMAKE_CXX_COMPILER=clang++
+		-DDECKWRIGHT_LIBRARY_PCH=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DDECKWRIGHT_OPTIMISED_PROGRAM=$(CURDIR)/$(CHECK_DIR)/installer/deckwright
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 # Ends with the number of skipped tests and the reason each gave. The tests
