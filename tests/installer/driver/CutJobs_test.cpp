@@ -396,9 +396,12 @@ class CutJobs : public ::testing::Test {
         sandbox::ThrowawayRoot& root = prepared;
         const char folder[] = "/srv/older";
         if (!root.exists(folder)) {
-            const sandbox::SampleMirrorSite older(SAMPLE_MIRROR_DIR,
-                                                  sandbox::SampleMirrorSite::DEBIAN);
-            root.copyTreeIn(older.folder() + "/vexon/18.0/debian-12", folder);
+            const bool debian = family == DEBIAN;
+            const sandbox::SampleMirrorSite older(
+                SAMPLE_MIRROR_DIR,
+                debian ? sandbox::SampleMirrorSite::DEBIAN : sandbox::SampleMirrorSite::RPM);
+            root.copyTreeIn(older.folder() + "/vexon/18.0/" + (debian ? "debian-12" : "almalinux-9"),
+                            folder);
         }
         return folder;
     }
@@ -861,6 +864,17 @@ TEST_F(CutJobsOnAlmaLinux, ATransactionCutInItsScriptlets) {
     row(kRemoveAtPrerm, kUpgrade);
     for (const std::string& install : installsOfTheJobsRelease(kUpgradeAtBootstrapperPostinst))
         row(kUpgradeAtBootstrapperPostinst, install);
+}
+
+// An update cut in the bootstrapper's %pre and %post and in PREP (18.0 as
+// the day before built it, updated to today's), then the same update and the
+// installations of the job's release with a preset.
+TEST_F(CutJobsOnAlmaLinux, AnUpdateCutBeforeTheProductsPackages) {
+    for (const Cut* made :
+         {&kUpdateAtBootstrapperPreinst, &kUpdateAtBootstrapperPostinst, &kUpdateAtPrep}) {
+        row(*made, made->command);
+        for (const std::string& install : installsOfTheJobsRelease(*made)) row(*made, install);
+    }
 }
 
 // An upgrade cut in the bootstrapper's %pre and in PREP, then the same
