@@ -401,13 +401,34 @@ TEST_F(StopOutcomes, AnXmlChangeInTheForegroundReportsItsOutcome) {
     root_.reset();
 }
 
-/// A stop that came before the program could take it: the signal blocked
-/// and pending when the program is started, as one that comes between its
-/// start and its handler is.
+/// A stop that comes before the program can take it: blocked and pending
+/// when the program is started, or sent to it between its start and its
+/// handler.
 struct EarlyStop {
     const char* name;
     int signal;
+    /// The command that sends it to the program, whose pid /tmp/run.pid holds.
+    const char* kill;
 };
+
+const EarlyStop kEarlyStops[] = {{"SIGINT", SIGINT, "kill -INT $(cat /tmp/run.pid)"},
+                                 {"SIGTERM", SIGTERM, "kill -TERM $(cat /tmp/run.pid)"},
+                                 {"SIGHUP", SIGHUP, "kill -HUP $(cat /tmp/run.pid)"}};
+
+/// What an early stop must leave: the exit status of a stop, the stop in
+/// the output and in the status, and no package changed.
+void expectStoppedBeforeAnyChange(const sandbox::ThrowawayRoot& root, const ProgramInRoot& program,
+                                  const EarlyStop& stop, int code, const std::string& output) {
+    EXPECT_EQ(2, code) << stop.name << "\n" << output << program.log();
+    EXPECT_TRUE(contains(output, "Interrupted by user")) << stop.name << "\n" << output;
+    const std::string text = program.run("--query-status").out;
+    EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << stop.name << "\n"
+                                                                          << text;
+    EXPECT_EQ("", root.run("dpkg --audit").output) << stop.name;
+    EXPECT_FALSE(root.run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
+        << stop.name;
+    EXPECT_FALSE(root.exists(kFailureFlag)) << stop.name;
+}
 
 // A stop that comes at the program's very start, before its handler is in
 // place (Ctrl-C as the run begins, "deckwright stop" as soon as a run in the
@@ -416,8 +437,7 @@ struct EarlyStop {
 // changed. It never ends the program with the signal's default action, nor
 // is it lost.
 TEST_F(StopOutcomes, AStopAtTheProgramsStartWaitsForItsHandler) {
-    const EarlyStop stops[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
-    for (const EarlyStop& stop : stops) {
+    for (const EarlyStop& stop : kEarlyStops) {
         root_.reset(new sandbox::ThrowawayRoot(*kept));
         const ProgramInRoot program(*root_);
         const std::string early =
@@ -434,16 +454,43 @@ TEST_F(StopOutcomes, AStopAtTheProgramsStartWaitsForItsHandler) {
             "cd / && python3 /tmp/early_stop.py /usr/bin/env HOME=/root TERM=xterm " +
             std::string(DECKWRIGHT_PROGRAM) + " install vexon --preset recommended --source " +
             site->catalogueUrl() + " 2>&1");
-        EXPECT_EQ(2, run.exitCode()) << stop.name << "\n" << run.output << program.log();
-        EXPECT_TRUE(contains(run.output, "Interrupted by user")) << stop.name << "\n" << run.output;
-        const std::string text = program.run("--query-status").out;
-        EXPECT_TRUE(contains(text, "Deckwright failed: Interrupted by user")) << stop.name << "\n"
-                                                                              << text;
-        EXPECT_EQ("", root_->run("dpkg --audit").output) << stop.name;
-        EXPECT_FALSE(
-            root_->run("dpkg -s vx-bootstrap 2>/dev/null | grep -q 'ok installed'").succeeded())
-            << stop.name;
-        EXPECT_FALSE(root_->exists(kFailureFlag)) << stop.name;
+        expectStoppedBeforeAnyChange(*root_, program, stop, run.exitCode(), run.output);
+    }
+    root_.reset();
+}
+
+/// The root's cached installer, which the program asks for its version
+/// before it runs a newer one, named for the sample root's platform; it
+/// answers an older version (and is then removed) once /tmp/go-on exists.
+const char kCachedInstaller[] =
+    "/var/cache/quindarel_installer/quindarel_installer_Debian_12.0_x86_64_99.0.0";
+const char kHeldVersionAnswer[] =
+    "#!/bin/sh\n"
+    "touch /tmp/at-version\n"
+    "while [ ! -e /tmp/go-on ]; do sleep 0.05; done\n"
+    "echo 0.0.1\n";
+
+// The same stop sent to the running program after its start, while it
+// waits for a cached installer's answer before its handler is in place:
+// held from the program's first line, it waits for the handler too.
+TEST_F(StopOutcomes, AStopBeforeTheHandlerIsInPlaceWaitsForIt) {
+    for (const EarlyStop& stop : kEarlyStops) {
+        root_.reset(new sandbox::ThrowawayRoot(*kept));
+        const ProgramInRoot program(*root_);
+        root_->writeFile("/tmp/cached-installer", kHeldVersionAnswer, 0755);
+        root_->runChecked(std::string("install -d -m 700 /var/cache/quindarel_installer && "
+                                      "install -m 755 /tmp/cached-installer ") +
+                          kCachedInstaller + " && md5sum " + kCachedInstaller + " >" +
+                          kCachedInstaller + ".md5sum");
+        start(FrontEnd::COMMAND_LINE);
+        const bool reached = waitForFileWhileRunning(*root_, "/tmp/at-version");
+        EXPECT_TRUE(reached) << stop.name;
+        if (reached) root_->runChecked(stop.kill);
+        root_->writeFile("/tmp/go-on", "");
+        const Ending ending = finish(FrontEnd::COMMAND_LINE);
+        expectStoppedBeforeAnyChange(*root_, program, stop, ending.code, ending.output);
+        EXPECT_FALSE(root_->exists(kCachedInstaller)) << stop.name << "\n" << ending.output;
+        run_.reset();
     }
     root_.reset();
 }
