@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
@@ -61,6 +62,33 @@ TEST(BidiIsolation, ValuesFilledIn) {
         {"...", "..."},
     };
     for (const auto& row : rows) EXPECT_EQ(row.shown, bidi::isolateValue(row.value)) << row.value;
+}
+
+// Which places of a text stand alone in quotes, for as many values as are
+// given: places beyond the values, and values beyond the places, count for
+// nothing; a place at either end of the text and two places side by side.
+TEST(BidiIsolation, QuotedPlaces) {
+    using Places = std::vector<bool>;
+    const struct {
+        std::string text;
+        std::size_t values;
+        Places quoted;
+    } rows[] = {
+        {"run '%s' now", 1, {true}},
+        {"run \"%s\" now", 1, {true}},
+        {"run %s now", 1, {false}},
+        {"run '%s now", 1, {false}},
+        {"run '%s\" now", 1, {false}},
+        {"run '%s'", 1, {true}},
+        {"'%s' runs", 1, {true}},
+        {"%s%s '%s'", 3, {false, false, true}},
+        {"'%s' and %s", 1, {true}},
+        {"no place", 2, {false, false}},
+        {"'%s' alone", 3, {true, false, false}},
+        {"", 0, {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.quoted, bidi::quotedPlaces(row.text, row.values)) << row.text;
 }
 
 // The catalogue isolates the runs of the Hebrew and Arabic texts and the

@@ -314,7 +314,10 @@ TEST(SelfUpgradeRestart, AStopRecordedBeforeTheRestartEndsTheRunInstead) {
         try {
             SelfUpgrade::restart(image, restart);
         } catch (const Progress::Interrupted&) {
-            std::_Exit(42);
+            // The run ends as any stopped run: a second stop still reaches it.
+            sigset_t blocked;
+            ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+            std::_Exit(::sigismember(&blocked, SIGINT) ? 43 : 42);
         }
         std::_Exit(1);
     }
@@ -323,6 +326,38 @@ TEST(SelfUpgradeRestart, AStopRecordedBeforeTheRestartEndsTheRunInstead) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(42, WEXITSTATUS(status));
     EXPECT_FALSE(fileops::exists(seen)) << "the new image started and lost the stop";
+}
+
+// A stop recorded while stops are held (the step under way may not be cut)
+// is not honoured before the restart: the new image starts with the stop
+// signals held, as at any restart, so that none ends it before its handler.
+TEST(SelfUpgradeRestart, TheNewImageStartsWithTheStopSignalsHeld) {
+    TempDir dir;
+    const std::string seen = dir.path() + "/seen";
+    const std::string image = dir.path() + "/image";
+    // Not a shell, which clears its mask as it starts.
+    std::ofstream(image) << "#!/usr/bin/python3\n"
+                            "blocked = [l for l in open('/proc/self/status') if l.startswith('SigBlk')]\n"
+                            "open('"
+                         << seen << "', 'w').write(blocked[0])\n";
+    ::chmod(image.c_str(), 0500);
+    SelfUpgrade::Restart restart;
+    restart.arguments = {"deckwright", "install"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const Progress::StopsHeld held;
+        Progress::request_stop(SIGINT);
+        SelfUpgrade::restart(image, restart);
+        std::_Exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    std::ifstream in(seen);
+    const std::string line((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(0u, line.find("SigBlk:")) << line;
+    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        EXPECT_TRUE(mask & (1ULL << (signal - 1))) << signal << ": " << line;
 }
 
 }  // namespace

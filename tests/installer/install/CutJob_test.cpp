@@ -107,6 +107,19 @@ TEST_F(CutJobTest, OnlyAPassedCheckOfTheTargetLetsTheFilesGo) {
     }
 }
 
+// A check belongs to the job it checked: the next job kept by the same
+// run is checked again before its files may go.
+TEST_F(CutJobTest, ACheckOfAnEarlierJobLetsNoLaterOneFinish) {
+    CutJob cut(files_);
+    cut.keep(job("install", "vexon-18.6"));
+    cut.checkTarget([] {});
+    cut.finish();
+    cut.keep(job("add", "vexon-18.6"));
+    EXPECT_TRUE(failsInternally([&] { cut.finish(); }));
+    EXPECT_TRUE(fileops::exists(files_.flag()));
+    EXPECT_TRUE(fileops::exists(files_.record()));
+}
+
 // A run that changed nothing takes back its own files, but never an
 // earlier run's.
 TEST_F(CutJobTest, AWithdrawalTakesBackOnlyTheRunsOwnFiles) {
