@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/base/CustomerFeedback.h"
+#include "common/base/FormatMessage.h"
 #include "common/base/Messages.h"
 #include "common/base/error.h"
 #include "common/system/SourceUrl.h"
@@ -97,6 +98,20 @@ class WizardSessionInRoot : public SampleRootTest {
                 std::ofstream("/root/failure") << failed.report();
                 return 100;
             }
+        });
+    }
+
+    /// Installs every component of the sample product inside the root, as
+    /// the wizard's way past the installation types does; answers 0 when
+    /// the installation succeeded.
+    int installAll() {
+        return withSession({"vexon", "", "Full", false}, [](RunWizardSession& session) {
+            session.followSelection();
+            session.examine();
+            if (session.prepareSettings() > 0) session.takeOperatorSettings({});
+            InstallationThread installation(session.installationJob(), [](const error&) {});
+            installation.wait();
+            return installation.succeeded() ? 0 : 1;
         });
     }
 };
@@ -290,6 +305,43 @@ TEST_F(CustomSelectionInRoot, ASelectionSentBackKeepsEveryChoiceOrNamesIt) {
     }
 }
 
+// The page offers no removal of a component that the catalogue or its build
+// file keeps (the sample's base); a request that asks for one all the same
+// is refused as the command line refuses it, and the tree removes nothing,
+// not even a component of the same request that could go.
+TEST_F(CustomSelectionInRoot, ARemovalOfAKeptComponentIsRefusedAndNothingRemoved) {
+    ASSERT_EQ(0, installAll()) << root.readFile("/root/failure") << root.readFile("/root/test.log");
+    const std::string refusal = format_message("err_comp_uninstall_not_supported", "Vexon base") +
+                                "\n" + Messages().get("err_comp_uninstall_kept");
+    const struct {
+        const char* what;
+        std::vector<std::string> remove;
+    } cases[] = {
+        {"base alone", {"base"}},
+        {"base with the mail server", {"postfix", "base"}},
+    };
+    for (const auto& c : cases) {
+        std::ofstream("/root/seen");
+        const int code = withSession({"vexon", "", "", true}, [&](RunWizardSession& session) {
+            const std::string before = requests(*session.tree());
+            std::string refused = "no refusal";
+            try {
+                ComponentsChangeset changes;
+                session.selectComponents({{"vexon", {}, c.remove}}, changes);
+            } catch (const error& e) {
+                refused = e.message();
+            }
+            const std::string after = requests(*session.tree());
+            std::ofstream("/root/seen")
+                << (after == before ? "tree kept" : "tree changed: " + after) << "\n"
+                << refused;
+            return 0;
+        });
+        ASSERT_EQ(0, code) << c.what << ": " << root.readFile("/root/failure");
+        EXPECT_EQ("tree kept\n" + refusal + "\n", root.readFile("/root/seen")) << c.what;
+    }
+}
+
 // A selection made on the components page is resolved there, once: the
 // installation goes on from that resolution.
 TEST_F(CustomSelectionInRoot, AComponentsPageSelectionIsResolvedOnce) {
@@ -339,15 +391,7 @@ class PackagesTakeAlongInRoot : public WizardSessionInRoot {
 // checked: the page names that component apart from the operator's own
 // choices, for the operator to confirm.
 TEST_F(PackagesTakeAlongInRoot, AComponentTakenAlongIsNamedForTheOperatorToConfirm) {
-    const int installed = withSession({"vexon", "", "Full", false}, [](RunWizardSession& session) {
-        session.followSelection();
-        session.examine();
-        if (session.prepareSettings() > 0) session.takeOperatorSettings({});
-        InstallationThread installation(session.installationJob(), [](const error&) {});
-        installation.wait();
-        return installation.succeeded() ? 0 : 1;
-    });
-    ASSERT_EQ(0, installed) << root.readFile("/root/failure") << root.readFile("/root/test.log");
+    ASSERT_EQ(0, installAll()) << root.readFile("/root/failure") << root.readFile("/root/test.log");
     const int code = withSession({"vexon", "", "", true}, [](RunWizardSession& session) {
         ComponentsChangeset changes;
         const WizardSession::Selection outcome =

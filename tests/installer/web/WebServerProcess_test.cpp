@@ -111,6 +111,53 @@ TEST_F(WebServerProcessTest, StartsAnnouncesAndStopsItsChild) {
     EXPECT_EQ(-1, ::kill(child, 0)) << "the child is reaped";
 }
 
+// A stop sends SIGTERM and gives the page server the time it names to
+// end: one that ends on it is reaped at once, without the wait; one that
+// lets it pass is killed when the time is up, and reaped.
+TEST_F(WebServerProcessTest, APageServerThatOutlastsTheStopIsKilledAndOneThatEndsIsNotWaitedFor) {
+    const struct {
+        const char* what;
+        bool ignoresTerm;
+        int limit;  ///< milliseconds
+        bool killed;
+    } cases[] = {
+        {"ends on SIGTERM", false, 60000, false},
+        {"ignores SIGTERM", true, 300, true},
+    };
+    for (const auto& c : cases) {
+        WebServerProcess::Settings settings;
+        settings.startup_check = std::chrono::seconds(30);  // readiness ends the wait
+        const bool ignores = c.ignoresTerm;
+        WebServerProcess server(
+            [ignores](const std::function<void()>& ready) -> int {
+                if (ignores) ::signal(SIGTERM, SIG_IGN);
+                ready();
+                for (;;) ::pause();
+            },
+            settings, runner_);
+        server.start();
+        const pid_t child = server.pid();
+        ASSERT_GT(child, 0) << c.what;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_TRUE(server.stop(c.limit)) << c.what;
+        const auto took = std::chrono::steady_clock::now() - began;
+        const bool reaped = ::waitpid(child, nullptr, WNOHANG) == -1 && errno == ECHILD;
+        EXPECT_TRUE(reaped) << c.what << ": the page server is left running or unreaped";
+        if (!reaped) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        const bool saidKilled = log_.text().find("did not end in " + std::to_string(c.limit) +
+                                                 " ms and is killed") != std::string::npos;
+        EXPECT_EQ(c.killed, saidKilled) << c.what << ": " << log_.text();
+        if (c.killed)
+            EXPECT_GE(took, milliseconds(c.limit)) << c.what << ": killed before its time";
+        else
+            EXPECT_LT(took, milliseconds(c.limit / 2))
+                << c.what << ": the stop waited for its limit";
+    }
+}
+
 TEST_F(WebServerProcessTest, AChildThatEndsAtOnceIsAStartFailure) {
     WebServerProcess::Settings settings;
     settings.startup_check = std::chrono::seconds(30);  // the child's end ends the wait
