@@ -24,10 +24,10 @@ class CutJob {
 
     const CutJobFiles& files() const { return files_; }
 
-    /// What the files hold (CutJobFiles::find()); with cutShown, that the
-    /// package database shows a package step cut, a cut without a readable
-    /// record is DAMAGED (CutJobFiles::judged()).
-    CutJobFiles::Found find(bool cutShown = false) const;
+    /// What the files hold (CutJobFiles::find()), where cutShown tells
+    /// whether the package database shows a package step cut: then a cut
+    /// without a readable record is DAMAGED (CutJobFiles::judged()).
+    CutJobFiles::Found find(bool cutShown) const;
     bool flagged() const { return now().flagged(); }
 
     /// Before the bootstrapper's step: takes the earlier job as the files

@@ -53,17 +53,17 @@ class CutJobTest : public ::testing::Test {
 TEST_F(CutJobTest, TheFilesAreReadOnceAndTheRunsOwnWritesKeptCurrent) {
     cutEarlierRun();
     CutJob cut(files_);
-    ASSERT_EQ(State::READ, cut.find().state);
+    ASSERT_EQ(State::READ, cut.find(false).state);
     writeFile(files_.record(), "garbage\n");
-    EXPECT_EQ(State::READ, cut.find().state) << "read again";
-    EXPECT_EQ("deckwright upgrade vexon vexon-18.6", cut.find().job.finishingCommand());
+    EXPECT_EQ(State::READ, cut.find(false).state) << "read again";
+    EXPECT_EQ("deckwright upgrade vexon vexon-18.6", cut.find(false).job.finishingCommand());
 
     const JobRecord own = job("install", "vexon-18.6");
     EXPECT_TRUE(cut.keep(own)) << "the earlier run's flag was there";
-    EXPECT_EQ(own.text(), cut.find().job.text());
+    EXPECT_EQ(own.text(), cut.find(false).job.text());
     EXPECT_EQ(own.text(), CutJobFiles(dir_.path()).find().job.text());
     cut.restoreEarlier(own);
-    EXPECT_EQ("deckwright upgrade vexon vexon-18.6", cut.find().job.finishingCommand());
+    EXPECT_EQ("deckwright upgrade vexon vexon-18.6", cut.find(false).job.finishingCommand());
     EXPECT_TRUE(cut.flagged());
 }
 
@@ -72,18 +72,20 @@ TEST_F(CutJobTest, TheFilesAreReadOnceAndTheRunsOwnWritesKeptCurrent) {
 TEST_F(CutJobTest, OnlyAPassedCheckOfTheTargetLetsTheFilesGo) {
     const struct {
         const char* what;
+        bool kept;
         bool checked;
         bool targetMet;
     } cases[] = {
-        {"never checked", false, false},
-        {"off target", true, false},
-        {"on target", true, true},
+        {"a cut job found, nothing kept or checked", false, false, false},
+        {"never checked", true, false, false},
+        {"off target", true, true, false},
+        {"on target", true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         cutEarlierRun();
         CutJob cut(files_);
-        cut.keep(job("install", "vexon-18.6"));
+        if (c.kept) cut.keep(job("install", "vexon-18.6"));
         if (c.checked) {
             const auto gate = [&] {
                 if (!c.targetMet) throw error::packages(error::REPEAT_USELESS, error::STATE_BROKEN,
