@@ -379,11 +379,15 @@ TEST_F(InstallDebTest, ARunIsDoneOnlyWhenDpkgShowsItsListAtItsVersions) {
         {"Version: 1:1.0-1\n", "foo 1:1.0-1 (1:2.0-3 expected)"},
         {nullptr, "foo 1:2.0-3 (not installed)"},
     };
-    settings.job.operation = "add";
-    settings.job.product = "vexon";
-    settings.job.release = "vexon-18.0";
-    settings.job.added = {"webmail"};
+    JobRecord job;
+    job.operation = "add";
+    job.product = "vexon";
+    job.release = "vexon-18.0";
+    job.added = {"webmail"};
+    // Without a job of its own (nothing to name), no command is named.
+    for (const bool named : {true, false})
     for (const auto& row : rows) {
+        settings.job = named ? job : JobRecord();
         RecordingCommandRunner local;
         local.answer(SourceSysDeb::kQueryCommand,
                      std::string(row.foo ? std::string("Package: foo\nStatus: install ok "
@@ -408,9 +412,11 @@ TEST_F(InstallDebTest, ARunIsDoneOnlyWhenDpkgShowsItsListAtItsVersions) {
         }
         EXPECT_NE(std::string::npos, said.find(format_message("err_packages_off_target", row.left)))
             << said;
-        EXPECT_NE(std::string::npos,
-                  said.find("Run 'deckwright add vexon --components webmail' to finish it."))
+        EXPECT_EQ(named,
+                  said.find("Run 'deckwright add vexon --components webmail' to finish it.") !=
+                      std::string::npos)
             << said;
+        EXPECT_EQ(named, said.find("Run '") != std::string::npos) << said;
     }
 }
 

@@ -243,6 +243,9 @@ TEST_P(NothingToChange, CompletesACutInstallationOrSaysSo) {
     const Order order = std::get<0>(GetParam());
     const bool cut = std::get<1>(GetParam());
     if (cut) writeFile(flag(), "");
+    // The run's one cut job, read before the sequence begins.
+    EXPECT_EQ(run_.sharedCutJob(), run_.sharedCutJob());
+    EXPECT_EQ(cut, run_.cutJob().flagged());
     runner_.answer("dpkg --configure -a 2>&1", "");
     // dpkg holds nothing unfinished, before and after.
     runner_.answer(SourceSysDeb::kQueryCommand, "");
