@@ -144,7 +144,7 @@ std::vector<bool> quotedPlaces(const std::string& text, std::size_t count) {
          at = text.find("%s", at + 2), ++place) {
         const char before = at > 0 ? text[at - 1] : '\0';
         const char after = at + 2 < text.size() ? text[at + 2] : '\0';
-        quoted[place] = (before == '\'' || before == '"') && after == before;
+        quoted.at(place) = (before == '\'' || before == '"') && after == before;
     }
     return quoted;
 }
