@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "common/base/EachLine.h"
+
 namespace bidi {
 
 const char kIsolateStart[] = "\u2068";
@@ -119,15 +121,7 @@ std::string isolateLineRuns(const std::string& text) {
 }  // namespace
 
 std::string isolateRuns(const std::string& text) {
-    std::string out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        out += isolateLineRuns(text.substr(start, end - start));
-        if (end == std::string::npos) return out;
-        out += '\n';
-        start = end + 1;
-    }
+    return map_lines(text, isolateLineRuns);
 }
 
 std::string isolateValue(const std::string& value) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/base/EachLine.h"
 #include "common/base/error.h"
 
 std::string escape_js(const std::string& text) {
@@ -64,15 +65,7 @@ std::string last_piece(const std::string& line) {
 
 std::string last_line_pieces(const std::string& text) {
     if (text.find('\r') == std::string::npos) return text;
-    std::string shown;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t newline = text.find('\n', start);
-        shown += last_piece(text.substr(start, newline - start));
-        if (newline == std::string::npos) return shown;
-        shown += '\n';
-        start = newline + 1;
-    }
+    return map_lines(text, last_piece);
 }
 
 std::string newlines_to_br(const std::string& text) {
