@@ -326,4 +326,15 @@ TEST_F(SourceSysDebTest, PackageStatesLeaveOutPackagesKnownOnlyBySelection) {
     }
 }
 
+// The unfinished packages are named with their version and the state dpkg
+// left them in, as the status and the refusals tell them.
+TEST_F(SourceSysDebTest, UnfinishedPackagesAreNamedWithTheStateTheyWereLeftIn) {
+    dir_.write("dpkg/status", entry("done", "install ok installed", "all", "1.0") +
+                                  entry("cut", "install ok half-configured", "all", "2.0-1") +
+                                  entry("held", "hold reinstreq half-installed", "amd64", "3.0"));
+    mountDatabase();
+    EXPECT_EQ((std::vector<std::string>{"cut 2.0-1 (half-configured)", "held 3.0 (half-installed)"}),
+              SourceSysDeb::unfinishedPackages(runner));
+}
+
 }  // namespace

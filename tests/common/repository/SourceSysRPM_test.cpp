@@ -239,7 +239,9 @@ TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {
         c.prepare();
         SourceSysRPM reader(&repository, runner);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
-                               thrownError([&] { reader.installedVersion("alpha"); })}) {
+                               thrownError([&] { reader.installedVersion("alpha"); }),
+                               thrownError([&] { SourceSysRPM::packageStates(runner); }),
+                               thrownError([&] { SourceSysRPM::unfinishedPackages(runner); })}) {
             ASSERT_FALSE(e.lines.empty()) << c.name;
             EXPECT_EQ(Messages().get("err_rpm_info_brief"), e.lines.back()) << c.name;
             EXPECT_EQ(0u, e.message().find(Messages().get("err_rpm_info_brief"))) << c.name;
@@ -251,8 +253,9 @@ TEST_F(SourceSysRPMTest, ABrokenDatabaseOrAFailingRpmIsAnError) {
 }
 
 // rpm lists a missing or empty database folder as no packages, with
-// success, and creates a new database there: the reader refuses both and
-// leaves the folder as it was.
+// success, and creates a new database there: the reader, and the states a
+// run compares before and after its transaction, refuse both and leave the
+// folder as it was.
 TEST_F(SourceSysRPMTest, AMissingOrEmptyDatabaseIsAnErrorAndStaysUntouched) {
     const std::string empty = dir_.file("empty-db");
     ASSERT_EQ(0, ::mkdir(empty.c_str(), 0755));
@@ -273,7 +276,9 @@ TEST_F(SourceSysRPMTest, AMissingOrEmptyDatabaseIsAnErrorAndStaysUntouched) {
             << mounts.error();
         SourceSysRPM reader(&repository, runner);
         for (const error& e : {thrownError([&] { reader.readSystemPackagesBrief(); }),
-                               thrownError([&] { reader.installedVersion("alpha"); })}) {
+                               thrownError([&] { reader.installedVersion("alpha"); }),
+                               thrownError([&] { SourceSysRPM::packageStates(runner); }),
+                               thrownError([&] { SourceSysRPM::unfinishedPackages(runner); })}) {
             ASSERT_FALSE(e.lines.empty()) << c.name;
             EXPECT_EQ(Messages().get("err_rpm_info_brief"), e.lines.back()) << c.name;
             EXPECT_NE(std::string::npos, e.message().find(c.cause)) << e.message();

@@ -366,6 +366,18 @@ TEST_F(PreferencesTest, ARefusedAnswerNeverEchoesAPassword) {
     EXPECT_EQ(expected("set_preferences_bad_values"), answer());
 }
 
+// The refused values go back as the page sent them, but only as text that
+// the page's XML reader can take: a control character that the request
+// carried as a reference is left out of the answer, in either form.
+TEST_F(PreferencesTest, RefusedValuesComeBackAsValidXml) {
+    EXPECT_FALSE(parse("<preferences><proxy use='true' host='p&#x1;q' port='0'>"
+                       "<auth use='true' user='u&#x2;v'/></proxy></preferences>"));
+    const std::string said = answer();
+    EXPECT_EQ(std::string::npos, said.find_first_of("\x01\x02")) << said;
+    EXPECT_EQ(std::string::npos, said.find("&#x0")) << said;
+    EXPECT_NE(std::string::npos, said.find("Invalid proxy port: 0")) << said;
+}
+
 TEST_F(PreferencesTest, AMissingInnerElementIsTheBindingLayersError) {
     const std::string failure = failure_of(
         "<request><command/><preferences><source type='local'><target path='/t'/></source>"
