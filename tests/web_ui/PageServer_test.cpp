@@ -485,7 +485,7 @@ class RetryingInstaller : public BusyInstaller {
         if (reading_) return BusyInstaller::exchange(request);
         return answerText("error", "",
                           " error_message=\"The catalogue cannot be read: 404 &lt;x&gt;\" "
-                          "error_class=\"system\" catalogue_retry_in=\"7\" "
+                          "error_class=\"system\" catalogue_retry_in=\"90\" "
                           "catalogue_failure=\"The catalogue cannot be read: 404 &lt;x&gt;\"");
     }
     void startReading() { reading_ = true; }
@@ -513,7 +513,7 @@ TEST(PageServerCatalogueRetry, TheNextTryIsCountedAndItsReasonShownDuringIt) {
         "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
     const std::string page = server.get("/installer/summary.html", cookie);
     EXPECT_NE(page.find("The catalogue cannot be read: 404 &lt;x&gt;"), std::string::npos) << page;
-    EXPECT_NE(page.find("<span id=\"catalogue_countdown\">7</span>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<span id=\"catalogue_countdown\">90</span>"), std::string::npos) << page;
     EXPECT_NE(page.find("action=\"/installer/clear.html\" method=\"post\""), std::string::npos)
         << page;
     EXPECT_NE(page.find("name=\"csrf_token\" value=\""), std::string::npos) << page;
