@@ -175,6 +175,37 @@ TEST_F(SelfUpgradeFetchTest, TheDemandedBinaryIsCachedCheckedAndPrivate) {
         << "the mirror keeps its file";
 }
 
+// A cached binary of the demanded digest that is not root's own file, or
+// that its group or others may write, is fetched again, not trusted.
+TEST_F(SelfUpgradeFetchTest, ACachedBinaryWithTheDigestButNotRootsOwnIsFetchedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& binary)> spoil;
+    } cases[] = {
+        {"another user's binary",
+         [](const std::string& binary) { (void)!::chown(binary.c_str(), 65534, 65534); }},
+        {"a binary its group may write",
+         [](const std::string& binary) { ::chmod(binary.c_str(), 0570); }},
+        {"a binary others may write", [](const std::string& binary) { ::chmod(binary.c_str(), 0502); }},
+    };
+    demand("3.80.1");
+    for (const Case& c : cases) {
+        std::string path;
+        ASSERT_NO_THROW(path = SelfUpgrade::get_new_version(source(), DownloadSettings(), runner_))
+            << c.what;
+        c.spoil(path);
+        struct stat before;
+        ASSERT_EQ(0, ::stat(path.c_str(), &before)) << c.what;
+        ASSERT_NO_THROW(SelfUpgrade::get_new_version(source(), DownloadSettings(), runner_))
+            << c.what;
+        struct stat after;
+        ASSERT_EQ(0, ::stat(path.c_str(), &after)) << c.what;
+        EXPECT_NE(before.st_ino, after.st_ino) << c.what << ": the cached file was kept";
+        EXPECT_EQ(::geteuid(), after.st_uid) << c.what;
+        EXPECT_EQ(0500u, after.st_mode & 07777) << c.what;
+    }
+}
+
 TEST_F(SelfUpgradeFetchTest, ADigestMismatchRunsNothing) {
     demand("3.80.1", "0123456789abcdef0123456789abcdef");
     const error e =
