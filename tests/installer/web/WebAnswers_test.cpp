@@ -10,6 +10,8 @@
 
 #include "common/base/Redact.h"
 #include "common/transport/BackendProtocol.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/settings/ParamManager.h"
 #include "installer/web/ComponentsAnswer.h"
@@ -129,6 +131,27 @@ TEST_F(WebAnswers, ProgressBeforeTheInstallationRegisteredItsPackages) {
     protocol_.newAnswer();
     sendProgress(protocol_, view, progressReleases(mirror.catalogue));
     EXPECT_NE(std::string::npos, printed(protocol_).find("status=\"failed\" percentage=\"0\""));
+}
+
+// The progress names every selected release of the catalogue, in its
+// order, whatever releases that are not selected stand before or between.
+TEST_F(WebAnswers, TheProgressNamesEverySelectedReleaseAndNoOther) {
+    LoadedMirror mirror(kMirror, {});
+    const BuildManager::release_ptr loaded = mirror.catalogue.findRelease("vexon-18.0");
+    ASSERT_TRUE(loaded);
+    BuildManager catalogue;
+    const char* versions[] = {"17.0", "17.5", "18.0", "18.1", "19.0"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string id = std::string("vexon-") + versions[i];
+        BuildManager::release_ptr release(
+            new Release(loaded->product, id, id, "", versions[i], "1.0", "1.0"));
+        release->selected = i % 2 == 1;
+        release->update_mode = Release::MODE_INSTALL;
+        catalogue.addRelease(release);
+    }
+    std::vector<std::string> named;
+    for (const ProgressRelease& release : progressReleases(catalogue)) named.push_back(release.name);
+    EXPECT_EQ((std::vector<std::string>{"vexon-17.5", "vexon-18.1"}), named);
 }
 
 TEST_F(WebAnswers, ExaminationResultsAndVersionProposals) {
