@@ -26,6 +26,7 @@
 #include "web_ui/FormFields.h"
 #include "web_ui/HtmlText.h"
 #include "web_ui/PageBackend.h"
+#include "web_ui/SessionStore.h"
 #include "web_ui/WebAssets.h"
 
 namespace {
@@ -129,6 +130,21 @@ TEST_F(PageServerTest, TheSecretLinkLeadsToTheInstallersPage) {
     EXPECT_EQ(statusOf(again), 303);
     EXPECT_NE(again.find("\r\nLocation: /installer/iup.html\r\n"), std::string::npos);
     EXPECT_EQ(statusOf(get("/?secret=letmein")), 200);
+}
+
+// The login by the secret link marks the browser as one that logged in;
+// a session that the installer restores after a restart is let in
+// without a mark: nobody logged in from that browser here.
+TEST_F(PageServerTest, TheSecretLinksLoginSetsTheLoginMarkAndARestoredSessionNone) {
+    const std::string login = get("/?secret=letmein");
+    EXPECT_EQ(statusOf(login), 303) << login;
+    EXPECT_NE(login.find("\r\nSet-Cookie: loginMark="), std::string::npos) << login;
+    const std::string restored(28, 'r');
+    server_->state().sessions() = SessionStore(restored);
+    const std::string back = get("/installer/", "Cookie: sessionID_insecure=" + restored + "\r\n");
+    EXPECT_EQ(statusOf(back), 303) << back;
+    EXPECT_NE(back.find("\r\nSet-Cookie: sessionID"), std::string::npos) << back;
+    EXPECT_EQ(back.find("loginMark="), std::string::npos) << back;
 }
 
 // Every asset under both addresses, to a logged-in browser; one that the
