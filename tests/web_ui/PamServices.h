@@ -86,11 +86,13 @@ class PamServices {
                    "auth required pam_exec.so quiet " + script + "\n" + services.str());
     }
     /// Makes every check end in a system error of PAM before the password
-    /// is looked at, as a module that cannot open its files does.
-    void failChecks() {
+    /// is looked at, as a module that cannot open its files does; with
+    /// phase "account", the check of the account after a right password.
+    void failChecks(const std::string& phase = "auth") {
         std::ostringstream services;
         services << std::ifstream(dir_.file("common-auth")).rdbuf();
-        dir_.write("common-auth", "auth requisite pam_exec.so quiet /bin/false\n" + services.str());
+        dir_.write("common-auth",
+                   phase + " requisite pam_exec.so quiet /bin/false\n" + services.str());
     }
     /// In the rerun: holds checks again after releaseChecks().
     static void holdAgain() {

@@ -400,6 +400,7 @@ class PasswordLoginTest : public RequestGuardTest {
             browser, "POST", "/page",
             "login_locale=" + locale + "&login=root&password=" + password + "&csrf_token=" + token);
     }
+    void expectCheckNotDone();
 };
 
 TEST_F(PasswordLoginTest, RightPasswordOfTheServersOwnAccount) {
@@ -643,12 +644,10 @@ TEST_F(PasswordLoginTest, LoginsBeyondWhatTheCheckerHoldsAreToldToComeBack) {
 // PAM that cannot do the check (a module's system error) has not refused the
 // password: the browser is told to come back, and nothing counts against its
 // address, however often it tries.
-TEST_F(PasswordLoginTest, APamErrorIsNoWrongPassword) {
-    if (!wrapped()) {
-        PamServices services("root:right horse:common-auth\n");
-        services.failChecks();
-        return services.rerun();
-    }
+/// A right password whose check PAM could not do: the login is refused
+/// for now (503 with a time to come back), not as a wrong password, and
+/// nothing counts against the browser's address.
+void PasswordLoginTest::expectCheckNotDone() {
     PamServices::enter();
     Browser browser;
     for (int i = 0; i < 4; ++i) {
@@ -666,6 +665,24 @@ TEST_F(PasswordLoginTest, APamErrorIsNoWrongPassword) {
         << log_.text();
     EXPECT_EQ(log_.text().find("too many logins are being checked"), std::string::npos)
         << log_.text();
+}
+
+TEST_F(PasswordLoginTest, APamErrorIsNoWrongPassword) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.failChecks();
+        return services.rerun();
+    }
+    expectCheckNotDone();
+}
+
+TEST_F(PasswordLoginTest, APamErrorOfTheAccountCheckIsNoWrongPassword) {
+    if (!wrapped()) {
+        PamServices services("root:right horse:common-auth\n");
+        services.failChecks("account");
+        return services.rerun();
+    }
+    expectCheckNotDone();
 }
 
 TEST_F(PasswordLoginTest, ALockedAccountStaysOut) {

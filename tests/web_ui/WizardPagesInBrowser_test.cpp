@@ -226,10 +226,23 @@ TEST_F(WizardPagesInBrowser, TheCatalogueErrorCountsDownToItsNextTryAndTriesAtOn
               Messages().get("web_catalogue_try_now"));
     // At the end of the count the page asks the installer again.
     EXPECT_TRUE(waitForRequests("get_releases_list", 2));
-    browser_.waitFor("return document.readyState == 'complete' && "
-                     "document.getElementById('catalogue_try_now') != null",
-                     30);
-    browser_.click("#catalogue_try_now", "catalogue-try-now");
+    // Each try fails again and counts down anew, and the page reloads at
+    // the end of each count: on a busy machine a reload may come between
+    // finding the button and clicking it. The click is then made on the
+    // page that came instead.
+    for (int attempt = 1;; ++attempt) {
+        browser_.waitFor("return document.readyState == 'complete' && "
+                         "document.getElementById('catalogue_try_now') != null",
+                         30);
+        try {
+            browser_.click("#catalogue_try_now", "catalogue-try-now");
+            break;
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            if (what.find("StaleElementReferenceException") == std::string::npos || attempt == 5)
+                throw;
+        }
+    }
     EXPECT_TRUE(waitForRequests("clear", 1));
 }
 
