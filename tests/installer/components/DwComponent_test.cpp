@@ -247,6 +247,33 @@ TEST_F(DwComponentTest, NamesAndModeTexts) {
     EXPECT_EQ(format_message("err_unkn_comp_status") + "\n", e.message());
 }
 
+// A component is removable only when it and its build say so; the refusal
+// names which of the two keeps it.
+TEST_F(DwComponentTest, TheRefusalOfARemovalNamesWhatKeepsTheComponent) {
+    const struct {
+        bool own;
+        bool build;
+        bool removable;
+        bool keptByItself;
+    } rows[] = {{true, true, true, false}, {false, true, false, true}, {false, false, false, true},
+                {true, false, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("component ") + (row.own ? "removable" : "kept") + ", build " +
+                     (row.build ? "removable" : "kept"));
+        DwComponent::ptr comp = catalogue.component("p", "a", kUp2date);
+        comp->uninstall_support = row.own;
+        comp->getBuild()->uninstall_support = row.build;
+        EXPECT_EQ(row.removable, comp->isRemovable());
+        if (row.removable) continue;
+        const std::string refusal = comp->removalRefusal();
+        const std::string byItself = Messages().get("err_comp_uninstall_kept");
+        const std::string byBuild =
+            format_message("err_comp_uninstall_build_kept", comp->getBuild()->config);
+        EXPECT_EQ(row.keptByItself, refusal.find(byItself) != std::string::npos) << refusal;
+        EXPECT_EQ(!row.keptByItself, refusal.find(byBuild) != std::string::npos) << refusal;
+    }
+}
+
 TEST_F(DwComponentTest, AnEmptyBuildIsAnInternalError) {
     const error e = thrownError([] {
         DwComponent(boost::shared_ptr<Build>(), "a", "b", "",
