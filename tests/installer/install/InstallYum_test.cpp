@@ -191,6 +191,27 @@ TEST_F(InstallYumTest, ADatabaseThatCannotBeReadAfterTheTransactionIsNoSuccess) 
     ReportErrorStream::takeReport();
 }
 
+// A transaction that rpm reported well, after which rpm's database lacks a
+// package of the product that the plan installs: the job is not done, so
+// no success, no POST, and the flag stays.
+TEST_F(InstallYumTest, APackageOfTheProductMissingAfterTheTransactionIsNoSuccess) {
+    tree.requested = {&foo};
+    runner.answer(wrapped(command("solve", " -i 'foo=1:2.0-3'")), "+ foo:noarch=1:2.0-3\n");
+    runner.answer(wrapped(command("perform", " -i 'foo=1:2.0-3'")), "Installing: foo [1/1]\n");
+    answerRpmDatabase(runner, "bash\t0:5.1-1\tx86_64\tbash \n");
+    std::unique_ptr<Installer> installer = make();
+    installer->resolve();
+    try {
+        installer->install();
+        ADD_FAILURE() << "a transaction that left the product's package out passed";
+    } catch (const error& e) {
+        EXPECT_NE(std::string::npos, e.message().find("foo")) << e.message();
+    }
+    EXPECT_EQ((std::vector<std::string>{"prep"}), journal) << "POST over an undone job";
+    EXPECT_TRUE(fileops::exists(context.root + "/flag"));
+    ReportErrorStream::takeReport();
+}
+
 // A failed transaction quotes the script's first error with the packages it
 // lists, names what rpm's database holds unfinished, and says that no package
 // changed when dnf refused the transaction before rpm began (a package no
