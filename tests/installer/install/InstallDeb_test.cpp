@@ -385,38 +385,40 @@ TEST_F(InstallDebTest, ARunIsDoneOnlyWhenDpkgShowsItsListAtItsVersions) {
     job.release = "vexon-18.0";
     job.added = {"webmail"};
     // Without a job of its own (nothing to name), no command is named.
-    for (const bool named : {true, false})
-    for (const auto& row : rows) {
-        settings.job = named ? job : JobRecord();
-        RecordingCommandRunner local;
-        local.answer(SourceSysDeb::kQueryCommand,
-                     std::string(row.foo ? std::string("Package: foo\nStatus: install ok "
-                                                        "installed\nArchitecture: amd64\n") +
-                                               row.foo + "\n"
-                                         : "") +
-                         "Package: bash\nStatus: install ok installed\nArchitecture: amd64\n"
-                         "Version: 5.2\n\n");
-        context.runner = &local;
-        configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
-        std::unique_ptr<Installer> installer = make();
-        installer->getPackages().push_back(&foo);
-        std::string said;
-        try {
-            installer->checkTarget();
-        } catch (const error& e) {
-            said = e.message();
+    for (const bool named : {true, false}) {
+        for (const auto& row : rows) {
+            settings.job = named ? job : JobRecord();
+            RecordingCommandRunner local;
+            local.answer(SourceSysDeb::kQueryCommand,
+                         std::string(row.foo ? std::string("Package: foo\nStatus: install ok "
+                                                           "installed\nArchitecture: amd64\n") +
+                                                   row.foo + "\n"
+                                             : "") +
+                             "Package: bash\nStatus: install ok installed\nArchitecture: amd64\n"
+                             "Version: 5.2\n\n");
+            context.runner = &local;
+            configurator.reset(new DebianAPTConfigurator(context, nullptr, &repository));
+            std::unique_ptr<Installer> installer = make();
+            installer->getPackages().push_back(&foo);
+            std::string said;
+            try {
+                installer->checkTarget();
+            } catch (const error& e) {
+                said = e.message();
+            }
+            if (!row.left) {
+                EXPECT_EQ("", said) << row.left;
+                continue;
+            }
+            EXPECT_NE(std::string::npos,
+                      said.find(format_message("err_packages_off_target", row.left)))
+                << said;
+            EXPECT_EQ(named,
+                      said.find("Run 'deckwright add vexon --components webmail' to finish it.") !=
+                          std::string::npos)
+                << said;
+            EXPECT_EQ(named, said.find("Run '") != std::string::npos) << said;
         }
-        if (!row.left) {
-            EXPECT_EQ("", said) << row.left;
-            continue;
-        }
-        EXPECT_NE(std::string::npos, said.find(format_message("err_packages_off_target", row.left)))
-            << said;
-        EXPECT_EQ(named,
-                  said.find("Run 'deckwright add vexon --components webmail' to finish it.") !=
-                      std::string::npos)
-            << said;
-        EXPECT_EQ(named, said.find("Run '") != std::string::npos) << said;
     }
 }
 
