@@ -62,6 +62,10 @@ class PageServerThread {
     PageServerThread(const PageServerThread&) = delete;
     PageServerThread& operator=(const PageServerThread&) = delete;
 
+    /// Tells the server to stop, as SIGTERM does in its own process, and
+    /// returns at once: it finishes the requests it has begun first.
+    void requestStop() { stop_ = true; }
+
     int port() const { return port_; }
     /// The server's state; the test reads it (or changes it) only while no
     /// request is under way.

@@ -616,6 +616,16 @@ class TlsClientThread {
     std::thread thread_;
 };
 
+/// The cookie header line ("Cookie: ...\r\n") of a login through the secret
+/// link "letmein" over TLS; empty when the answer set none.
+std::string tlsLoginCookie(int port) {
+    const std::string entry = tlsExchange(
+        port, "GET /?secret=letmein HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::size_t at = entry.find("Set-Cookie: ");
+    if (at == std::string::npos) return std::string();
+    return "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
+}
+
 TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstaller) {
     TempDir work;
     TestLog log(work / "test.log");
@@ -635,11 +645,8 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
         return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
                headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    const std::string entry = tlsExchange(server.port(), request("GET", "/?secret=letmein", ""));
-    const std::size_t at = entry.find("Set-Cookie: ");
-    ASSERT_NE(at, std::string::npos) << entry;
-    const std::string cookie =
-        "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
+    const std::string cookie = tlsLoginCookie(server.port());
+    ASSERT_FALSE(cookie.empty());
     const std::string form =
         tlsExchange(server.port(), request("GET", "/installer/clear.html", cookie));
     const std::size_t token_at = form.find("name=\"csrf_token\" value=\"");
@@ -681,6 +688,37 @@ TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstall
     EXPECT_EQ(statusOf(post.response()), 200) << post.response();
     EXPECT_NE(post.response().find("url='/installer/summary.html'"), std::string::npos)
         << post.response();
+}
+
+// A stop while a page waits for the installer ends the server only once
+// that page is answered: the browser gets the page it asked for, not a
+// closed connection.
+TEST(PageServerBusyInstaller, AStopLetsAPageThatWaitsForTheInstallerBeAnswered) {
+    TempDir work;
+    TestLog log(work / "test.log");
+    HoldingInstaller installer;
+    PageServerSettings settings = installer.settings();
+    installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
+    installer.answers["get_releases_list"] = answerText("ok");
+    settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
+    settings.backend_patience_milliseconds = 8000;
+    settings.finishing_milliseconds = 8000;
+    PageServerThread server(work / "empty", "letmein", settings);
+    const std::string cookie = tlsLoginCookie(server.port());
+    ASSERT_FALSE(cookie.empty());
+    installer.hold();
+    TlsClientThread page(server.port(),
+                         "GET /installer/summary.html HTTP/1.1\r\nHost: "
+                         "127.0.0.1\r\nConnection: close\r\n" +
+                             cookie + "\r\n");
+    ASSERT_TRUE(installer.waitForHeldRequest());
+    server.requestStop();
+    // The server polls its stop every 20 ms: this lets it see the stop while
+    // the page still waits (a shorter wait only makes the check weaker).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    installer.release();
+    EXPECT_EQ(statusOf(page.response()), 200) << page.response();
+    EXPECT_EQ(page.response().find("id=\"refreshing\""), std::string::npos) << page.response();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "installer/options/Options.h"
 #include "installer/run/RunContext.h"
 #include "tests/installer/components/TestTree.h"
+#include "tests/installer/repos/ProductBuilds.h"
 #include "tests/support/RecordingCommandRunner.h"
 
 namespace {
@@ -192,18 +193,39 @@ TEST(CutJobPolicy, TheRecordOfAnInstallationWithAPresetNamesThePresetsComponents
         const char* what;
         Selections::selection_kind_t kind;
         bool typesLoaded;  ///< the tree has vexon's installation types
+        /// The tree holds another product's component, then vexon's, each
+        /// of a build whose file has a preset "recommended" of its own.
+        bool buildFiles;
         names_t added;
     };
     const std::vector<Row> rows = {
-        {"a preset, less what the run removes", Selections::SELECT_PRESET, true,
+        {"a preset, less what the run removes", Selections::SELECT_PRESET, true, false,
          {"base", "webmail"}},
-        {"a preset of a release without types", Selections::SELECT_PRESET, false, {"webmail"}},
-        {"listed components", Selections::SELECT_LISTED, true, {"webmail"}},
+        {"a preset of a release without types", Selections::SELECT_PRESET, false, false,
+         {"webmail"}},
+        {"a preset of a release without types, from its build file", Selections::SELECT_PRESET,
+         false, true, {"base", "webmail"}},
+        {"listed components", Selections::SELECT_LISTED, true, false, {"webmail"}},
     };
     TestCatalogue builds;
     InstTypes::type_t recommended;
     recommended.names = {"recommended"};
     recommended.components = {"base", "apache"};
+    TempDir files;
+    BuildReadContext debian;
+    debian.system = product_builds::debian();
+    for (const auto& preset :
+         {std::make_pair("other", "mailman"), std::make_pair("vexon", "apache")})
+        builds.build(preset.first)->build_file = boost::make_shared<BuildInfFile>(
+            files.write(std::string(preset.first) + ".build.inf3",
+                        product_builds::buildFileText(
+                            "build_dir=\"debian/12\"",
+                            std::string("  <installation_types>\n"
+                                        "    <type name=\"recommended\" description=\"R\">\n"
+                                        "      <component>base</component>\n      <component>") +
+                                preset.second +
+                                "</component>\n    </type>\n  </installation_types>\n")),
+            "vexon/os/vexon.build.inf3", debian);
     for (const Row& row : rows) {
         Options options;
         options.commandKind = Options::COMMAND_INSTALL;
@@ -215,6 +237,9 @@ TEST(CutJobPolicy, TheRecordOfAnInstallationWithAPresetNamesThePresetsComponents
         run.catalogue.reset(new BuildManager());
         run.tree.reset(new ComponentManager());
         if (row.typesLoaded) run.tree->editInstTypes().add(*builds.build("vexon"), recommended);
+        if (row.buildFiles)
+            for (const char* product : {"other", "vexon"})
+                run.tree->addNode(builds.component(product, "base", DwComponent::UP2DATE));
         Options::ProductSelection selection;
         selection.kind = row.kind;
         selection.installationType = "Recommended";

@@ -98,6 +98,14 @@ const Cut kUpgradeAtLaterUnpack = {"upgrade, cut in vx-web-apache's preinst",
                                    false,
                                    kNext,
                                    "upgrade vexon vexon-18.1"};
+/// An upgrade of more than the recommended preset: webmail goes along.
+const Cut kUpgradeWithWebmailAtUnpack = {"upgrade with webmail, cut in vx-base's preinst",
+                                         Cut::WITH_WEBMAIL,
+                                         "upgrade vexon vexon-18.1",
+                                         "vx-base-preinst",
+                                         true,
+                                         kNext,
+                                         "upgrade vexon vexon-18.1"};
 const Cut kUpgradeAtConfigure = {"upgrade, cut in vx-base's postinst",
                                  Cut::INSTALLED,
                                  "upgrade vexon vexon-18.1",
@@ -651,6 +659,10 @@ TEST_F(CutJobs, AnUpgradeCutAtEachPoint) {
     // An installation of the release the cut upgrade leaves: that release
     // is no longer offered, and the refusal still names the upgrade.
     row(kUpgradeAtConfigure, "install vexon-18.0 --components base,apache,postfix", REFUSED);
+    // An installation of the job's release whose preset leaves out a
+    // component that the cut upgrade took along: that one is upgraded too,
+    // not left in the older release.
+    row(kUpgradeWithWebmailAtUnpack, "install vexon-18.1 --preset recommended");
 }
 
 TEST_F(CutJobs, AnUpdateCutAtEachPoint) {

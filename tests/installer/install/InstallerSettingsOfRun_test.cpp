@@ -46,4 +46,14 @@ TEST(InstallerSettingsOfRun, EachOptionReachesTheInstallers) {
     }
 }
 
+// The failure flag that tests move elsewhere is the one the installers
+// write: a flag left at its own place would be no flag to the run's
+// readers, which take the moved one.
+TEST(InstallerSettingsOfRun, TheInstallersWriteTheFlagWhereTheRunsReadersLook) {
+    Options moved;
+    moved.failureFlag = "/srv/state/moved.flag";
+    EXPECT_EQ("/srv/state/moved.flag", InstallerSettings::forRun(moved).failureFlagFile);
+    EXPECT_EQ("/srv/state/moved.flag", InstallerSettings::forRun(moved).cutJobFiles().flag());
+}
+
 }  // namespace installer_settings_of_run_test
