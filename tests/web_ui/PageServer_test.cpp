@@ -626,18 +626,25 @@ std::string tlsLoginCookie(int port) {
     return "Cookie: " + entry.substr(at + 12, entry.find(';', at) - at - 12) + "\r\n";
 }
 
+/// The settings of a page server over TLS whose installer (held by the
+/// test) answers the wizard's first page, with a patience of 8 s.
+PageServerSettings serverOfHeldInstaller(HoldingInstaller& installer, const TempDir& work) {
+    PageServerSettings settings = installer.settings();
+    installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
+    installer.answers["get_releases_list"] = answerText("ok");
+    settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
+    settings.backend_patience_milliseconds = 8000;
+    return settings;
+}
+
 TEST(PageServerBusyInstaller, OthersAreServedWhileAPageOrAFormWaitsForTheInstaller) {
     TempDir work;
     TestLog log(work / "test.log");
     HoldingInstaller installer;
-    PageServerSettings settings = installer.settings();
-    installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
-    installer.answers["get_releases_list"] = answerText("ok");
+    PageServerSettings settings = serverOfHeldInstaller(installer, work);
     installer.answers["clear"] = answerText("ok");
-    settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
     // A server that waited on its own thread would keep the other clients
     // for the whole patience: they must be served within half of it.
-    settings.backend_patience_milliseconds = 8000;
     const long within = settings.backend_patience_milliseconds / 2;
     PageServerThread server(work / "empty", "letmein", settings);
     auto request = [](const std::string& method, const std::string& path,
@@ -697,11 +704,7 @@ TEST(PageServerBusyInstaller, AStopLetsAPageThatWaitsForTheInstallerBeAnswered) 
     TempDir work;
     TestLog log(work / "test.log");
     HoldingInstaller installer;
-    PageServerSettings settings = installer.settings();
-    installer.answers["get_current_page"] = answerText("ok", "<page id=\"releases\"/>");
-    installer.answers["get_releases_list"] = answerText("ok");
-    settings.ssl_cert = SelfSignedCertificate(work / "certificate").getPath();
-    settings.backend_patience_milliseconds = 8000;
+    PageServerSettings settings = serverOfHeldInstaller(installer, work);
     settings.finishing_milliseconds = 8000;
     PageServerThread server(work / "empty", "letmein", settings);
     const std::string cookie = tlsLoginCookie(server.port());
