@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -58,8 +59,12 @@ inline std::vector<std::string> environmentWith(
 /// environment and the variables of `set`, and collects its standard output
 /// and error. Started with posix_spawn, not fork: a copy of a large test
 /// process is slower to make than the fresh process is to start.
+/// echo: also writes the output to this process's standard output as it
+/// comes, so that a test that CTest ends at its time-out shows how far its
+/// fresh process got.
 inline Result runCollecting(std::vector<std::string> words,
-                            const std::vector<std::pair<std::string, std::string>>& set) {
+                            const std::vector<std::pair<std::string, std::string>>& set,
+                            bool echo = false) {
     Result result;
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(&word[0]);
@@ -86,14 +91,20 @@ inline Result runCollecting(std::vector<std::string> words,
     }
     char buffer[4096];
     ssize_t got;
-    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
+    std::fflush(stdout);
+    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) {
+        result.output.append(buffer, got);
+        if (echo && ::write(STDOUT_FILENO, buffer, static_cast<std::size_t>(got)) != got)
+            echo = false;  // no one reads this process's output any more
+    }
     ::close(fds[0]);
     ::waitpid(pid, &result.status, 0);
     return result;
 }
 
 /// Runs the current test again, under `unshare` with `unshare_options` when
-/// there are any. The child's standard output and error are collected.
+/// there are any. The child's standard output and error are collected and
+/// shown as they come.
 inline Result run(const std::vector<std::string>& unshare_options) {
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -106,7 +117,7 @@ inline Result run(const std::vector<std::string>& unshare_options) {
     }
     words.push_back(self);
     words.push_back("--gtest_filter=" + currentTestName());
-    return runCollecting(words, {{kVariable, "1"}});
+    return runCollecting(words, {{kVariable, "1"}}, true);
 }
 
 /// True when a gtest program's output and wait status say that exactly one
@@ -125,6 +136,5 @@ inline bool inRerun() { return std::getenv(rerun::kVariable) != nullptr; }
 inline void expectRerunPasses(const std::vector<std::string>& unshare_options = {}) {
     const rerun::Result result = rerun::run(unshare_options);
     EXPECT_TRUE(rerun::passedOneTest(result))
-        << "the rerun of " << rerun::currentTestName() << " failed:\n"
-        << result.output;
+        << "the rerun of " << rerun::currentTestName() << " failed (its output is above)";
 }

@@ -97,8 +97,11 @@ void usePrivateLockFile(bool death_test_child) {
 }  // namespace test_main
 
 // Like the program, the tests treat a write to a closed pipe as a failed write.
+// Its output goes out line by line, also into a pipe (a test run again in a
+// fresh process), so that a test ended at its time-out shows how far it got.
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     test_main::usePrivateLockFile(test_main::isDeathTestChild(argc, argv));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

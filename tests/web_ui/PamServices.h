@@ -129,8 +129,9 @@ class PamServices {
                                            self, "--gtest_filter=" + rerun::currentTestName()}
                 : std::vector<std::string>{"unshare", "--mount", "--propagation", "private", self,
                                            "--gtest_filter=" + rerun::currentTestName()},
-            {{wrapped_variable, dir_.path()}});
-        EXPECT_TRUE(rerun::passedOneTest(result)) << result.output;
+            {{wrapped_variable, dir_.path()}}, true);
+        EXPECT_TRUE(rerun::passedOneTest(result))
+            << "the test failed in its private namespace (its output is above)";
     }
 
     /// In the rerun: the test's services take the place of the system's.

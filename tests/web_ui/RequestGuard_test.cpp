@@ -938,6 +938,13 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
     }
 }
 
+/// The milliseconds since start.
+long msSince(std::chrono::steady_clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
 /// The most 503 answers in a row among statuses.
 int most503sInARow(const std::vector<int>& statuses) {
     int most = 0, run = 0;
@@ -1005,8 +1012,13 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
         {"a network never seen before for every post", 20,
          [&fresh](int, int) { return floodNetwork(0x1000 + fresh++ % 0xe000); }, 0, 500, false,
          "127.0.1.1"},
+        // Each client's networks in a /56 of their own: the checker serves the
+        // block with the fewest checks waiting first, so a few clients in a
+        // block of their own would keep the others' first posts waiting for
+        // as long as they post, and the flood would take minutes to make its
+        // posts on a busy machine.
         {"300 /64s each refused once, then coming back", 20,
-         [](int client, int n) { return floodNetwork(0x2000 + client * banked + n % banked); },
+         [](int client, int n) { return floodNetwork(0x2000 + client * 0x100 + n % banked); },
          banked, 500, false, "127.0.1.1"},
         {"100 /64s looping, the operator every two seconds", 100,
          [](int client, int) { return floodNetwork(0x100 + client); }, 0, 2000, false,
@@ -1057,6 +1069,7 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
         while (row.before > 0 && ready < row.flooders && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_TRUE(row.before == 0 || ready == row.flooders) << row.what;
+        std::printf("%s: the flood is on after %ld ms\n", row.what, msSince(rowStart));
         std::vector<int> statuses;
         auto next = std::chrono::steady_clock::now();
         while (statuses.size() < 16 && (statuses.empty() || statuses.back() != 200)) {
@@ -1072,10 +1085,7 @@ TEST_F(PasswordLoginTest, FloodsFromManyNetworksKeepTheOperatorOutNoMoreThanTwic
         seen += "; the flood's answers:";
         for (const auto& counted : floodStatuses)
             seen += " " + std::to_string(counted.second) + " of " + std::to_string(counted.first);
-        std::printf("%s: %s (%ld ms)\n", row.what, seen.c_str(),
-                    static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now() - rowStart)
-                                          .count()));
+        std::printf("%s: %s (%ld ms)\n", row.what, seen.c_str(), msSince(rowStart));
         EXPECT_EQ(statuses.back(), 200) << row.what << ": " << seen;
         EXPECT_LE(statuses.size(), row.marked ? 1u : 4u) << row.what << ": " << seen;
         EXPECT_LE(most503sInARow(statuses), 2) << row.what << ": " << seen;
