@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,51 +48,19 @@ class PamServices {
     /// Holds every check at its start (before the password is looked at)
     /// until the test lets it go: the check makes the file checkStarted()
     /// and waits for releaseChecks().
-    void holdChecks() {
-        const std::string script =
-            dir_.write("hold-check",
-                       "#!/bin/sh\n: > \"$0.started\"\n"
-                       "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
-        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
-        std::ostringstream services;
-        services << std::ifstream(dir_.file("common-auth")).rdbuf();
-        dir_.write("common-auth",
-                   "auth required pam_exec.so quiet " + script + "\n" + services.str());
-    }
+    void holdChecks() { putFirst("auth required", "hold=" + dir_.file("hold-check")); }
     /// Holds each check of the one password at its start, as holdChecks
     /// does; every other password is checked at once.
     void holdPassword(const std::string& password) {
-        const std::string script =
-            dir_.write("hold-check", "#!/bin/sh\n[ \"$(tr -d '\\000')\" = '" + password +
-                                         "' ] || exit 0\n"
-                                         ": > \"$0.started\"\n"
-                                         "while [ ! -e \"$0.release\" ]; do sleep 0.01; done\n");
-        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
-        std::ostringstream services;
-        services << std::ifstream(dir_.file("common-auth")).rdbuf();
-        dir_.write("common-auth", "auth required pam_exec.so quiet expose_authtok " + script +
-                                      "\n" + services.str());
+        putFirst("auth required", "password=" + password + " hold=" + dir_.file("hold-check"));
     }
     /// Makes every check take `seconds` (a decimal number) before the
     /// password is looked at, as a real check takes its time.
-    void slowChecks(const std::string& seconds) {
-        const std::string script =
-            dir_.write("slow-check", "#!/bin/sh\nexec sleep " + seconds + "\n");
-        ASSERT_EQ(::chmod(script.c_str(), 0755), 0) << std::strerror(errno);
-        std::ostringstream services;
-        services << std::ifstream(dir_.file("common-auth")).rdbuf();
-        dir_.write("common-auth",
-                   "auth required pam_exec.so quiet " + script + "\n" + services.str());
-    }
+    void slowChecks(const std::string& seconds) { putFirst("auth required", "sleep=" + seconds); }
     /// Makes every check end in a system error of PAM before the password
     /// is looked at, as a module that cannot open its files does; with
     /// phase "account", the check of the account after a right password.
-    void failChecks(const std::string& phase = "auth") {
-        std::ostringstream services;
-        services << std::ifstream(dir_.file("common-auth")).rdbuf();
-        dir_.write("common-auth",
-                   phase + " requisite pam_exec.so quiet /bin/false\n" + services.str());
-    }
+    void failChecks(const std::string& phase = "auth") { putFirst(phase + " requisite", "fail"); }
     /// In the rerun: holds checks again after releaseChecks().
     static void holdAgain() {
         const std::string script = std::string(std::getenv(wrapped_variable)) + "/hold-check";
@@ -142,6 +109,16 @@ class PamServices {
     }
 
   private:
+    /// Puts the tests' own module (StandInPamModule.cpp) with its arguments
+    /// before the services' other modules: it starts no process, which a
+    /// page server's thread must not fork while others allocate.
+    void putFirst(const std::string& kind, const std::string& arguments) {
+        std::ostringstream services;
+        services << std::ifstream(dir_.file("common-auth")).rdbuf();
+        dir_.write("common-auth", kind + " " + DECKWRIGHT_TEST_PAM_MODULE + " " + arguments +
+                                      "\n" + services.str());
+    }
+
     TempDir dir_;
 };
 
