@@ -60,6 +60,13 @@ struct Browser {
     std::string mark;
 };
 
+/// The milliseconds since start.
+long msSince(std::chrono::steady_clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
 class RequestGuardTest : public ::testing::Test {
   protected:
     RequestGuardTest()
@@ -767,10 +774,9 @@ TEST_F(PasswordLoginTest, WrongPasswordsHoldNoOneElseUp) {
         Browser other{std::string(), "127.0.0.9"};
         const auto start = std::chrono::steady_clock::now();
         const std::string page = request(other, "GET", "/page");
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
+        const long took = msSince(start);
         EXPECT_TRUE(isLoginPage(page)) << page;
-        EXPECT_LT(took.count(), unheldMilliseconds) << "a page waited for a password check";
+        EXPECT_LT(took, unheldMilliseconds) << "a page waited for a password check";
         ++served;
     }
     for (std::thread& thread : attack) thread.join();
@@ -936,13 +942,6 @@ TEST_F(PasswordLoginTest, AFloodOfWrongPasswordsKeepsNoFreshNetworkOut) {
                       (row.failed_before ? 1 : 0) + (floodStatuses[i] == 200 ? 1 : 0))
                 << row.what << ": " << row.flood[i] << " answered " << floodStatuses[i];
     }
-}
-
-/// The milliseconds since start.
-long msSince(std::chrono::steady_clock::time_point start) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-            .count());
 }
 
 /// The most 503 answers in a row among statuses.
@@ -1206,9 +1205,7 @@ TEST_F(PasswordLoginTest, ALoginIsAnsweredAtOnceWhenIdleConnectionsReachTheLimit
                                 browser.cookie + "\r\nContent-Length: " +
                                 std::to_string(body.size()) + "\r\n\r\n" + body));
         const std::string accepted = client.readResponse();
-        const long took = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                std::chrono::steady_clock::now() - start)
-                                                .count());
+        const long took = msSince(start);
         EXPECT_NE(accepted.find("url='/installer/summary.html'"), std::string::npos) << accepted;
         fastest = fastest < 0 ? took : std::min(fastest, took);
     }
